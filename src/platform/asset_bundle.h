@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace km {
+
+/// Named assets packed into one file; docs/assets.md gives the format.
+class AssetBundle {
+ public:
+  static constexpr std::string_view kSignature = "KMABK";
+
+  /// None when the bytes are no bundle, or a damaged one.
+  static std::shared_ptr<AssetBundle> FromBytes(std::string_view bytes);
+  static std::shared_ptr<AssetBundle> FromFile(const std::filesystem::path& path);
+
+  bool Contains(std::string_view name) const { return _assets.contains(name); }
+
+  /// The asset's bytes, which may outlive the bundle; none for an unknown name.
+  std::shared_ptr<const std::string> LoadAsset(std::string_view name) const;
+
+ private:
+  std::map<std::string, std::shared_ptr<const std::string>, std::less<>> _assets;
+};
+
+}  // namespace km
