@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace km {
+
+/// The reward kinds that the gem-pass table names by number.
+enum class VIP_ITEM { HINT, UNDO, SHUFFLE, MAGIC, ITEM_SET, POINT_DOUBLE, MAINTAIN, VIDEOSKIP, NONE = 999 };
+
+/// One week of the gem pass: its gems, its level, and which rewards have been claimed. Index i is the reward of level
+/// i + 1.
+struct VipPassData {
+  static constexpr int kLevelCount = 10;
+
+  std::int64_t startTicks = 0;  ///< Monday 00:00:00
+  std::int64_t endTicks = 0;    ///< Sunday 23:59:59
+  int _gem = 0;                 ///< towards the next level
+  int _level = 0;
+  bool _hasVipPass = false;
+  std::vector<bool> isNormalRewardList;
+  std::vector<bool> isVipRewardList;
+  bool _isPopupShop = false;
+  bool _isFirstNotiComplete = false;
+
+  /// Starts the present week in this slot, and saves.
+  void Init();
+  bool IsValidEvent() const;
+
+  /// Raises the level by one at most, saving when it does. Returns the level.
+  int AddGem(int exp);
+  /// The first reward that waits to be claimed, as "normal2" or "vip0"; empty when none does.
+  std::string IsExistReward() const;
+
+  bool IsNormalReward(int index) const;
+  bool IsVipReward(int index) const;
+  // These three save.
+  void SetNormal(int index);
+  void SetVip(int index);
+  void SetPopupShop();
+
+  void SetVipPass() { _hasVipPass = true; }
+  void SetFirstNotiComplete() { _isFirstNotiComplete = true; }
+
+  bool operator==(const VipPassData&) const = default;
+};
+
+/// The gem pass in the player record: two week slots that take turns.
+struct UserVipPassEvent {
+  VipPassData firstData;
+  VipPassData secondData;
+  int currentDataIndex = 0;
+  int vipPurchaseCount = 0;
+  bool isInit = false;
+
+  /// Repairs a damaged pass and rolls over into the present week. True, having saved, when a new week began.
+  bool Init();
+  VipPassData& GetCurrentWeekendEventData() { return currentDataIndex == 0 ? firstData : secondData; }
+  /// Counts a purchase of the VIP track and reports it; does not save.
+  void AddVipPurchaseCount();
+
+  bool operator==(const UserVipPassEvent&) const = default;
+};
+
+}  // namespace km
