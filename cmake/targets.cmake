@@ -6,7 +6,7 @@ function(kestrelmoor_configure target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_precompile_headers(${target} PRIVATE
     <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span> <string>
-    <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp>)
+    <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
   target_link_libraries(${target} PUBLIC fmt::fmt glm::glm)
 endfunction()
 
