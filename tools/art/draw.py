@@ -176,6 +176,13 @@ def cut(body, holes):
             f'{fill(tile(1000, 1000), WHITE)}{holes}</mask><g mask="url(#{name})">{body}</g>')
 
 
+def ghost(body, alpha):
+    """`body` in white, clearest where it is darkest."""
+    name = "ghost" + _name(body)
+    return (f'<mask id="{name}" maskUnits="userSpaceOnUse" x="-100" y="-100" width="200" height="200">{body}</mask>'
+            f'<g mask="url(#{name})">{fill(tile(200, 200), WHITE, alpha)}</g>')
+
+
 def blurred(radius, body):
     name = "blur" + _name(str(radius))
     return (f'<filter id="{name}" x="-60%" y="-60%" width="220%" height="220%"><feGaussianBlur stdDeviation="{radius}"/></filter>'
