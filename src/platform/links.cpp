@@ -1,0 +1,34 @@
+#include "platform/links.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/text.h"
+
+namespace km {
+namespace {
+
+bool HasScheme(std::string_view url, std::string_view scheme) {
+  const bool hasControls = std::ranges::any_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7F; });
+  return !hasControls && url.size() > scheme.size() && EqualsIgnoreCase(url.substr(0, scheme.size()), scheme);
+}
+
+}  // namespace
+
+Links::Links() : launcher([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }) {}
+
+bool Links::IsHttps(const std::string& url) { return HasScheme(url, "https://"); }
+
+bool Links::Open(const std::string& url) const {
+  if (!IsHttps(url) && !HasScheme(url, "mailto:")) {
+    Log::Warning("A link was not opened, because it is neither https nor mailto");
+    return false;
+  }
+  if (launcher(url)) return true;
+  Log::Warning("No program could open a link");
+  return false;
+}
+
+}  // namespace km
