@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/game_types.h"
+#include "core/singleton.h"
+
+namespace km {
+
+class Camera;
+class GameSaveData;
+class UISprite;
+class UITexture;
+
+/// The controller of the main scene. It owns the game status, the clock and the points of the deal in progress, pause
+/// and focus handling, and the lobby's countdowns and buttons.
+class StageManager : public SingletonBase<StageManager> {
+ public:
+  /// Values of `_isShareClick`.
+  static constexpr int kShareOpened = 1;
+  static constexpr int kShareReturned = 2;
+
+  GAME_STATUS _gameStatus = GAME_STATUS::PREPLAY;
+  /// The status at the end of the previous frame.
+  GAME_STATUS _preGameStatus = GAME_STATUS::NONE;
+
+  // The deal in progress.
+  GAME_KIND _gameKind = GAME_KIND::ONE;
+  float _gameTime = 0;  ///< seconds
+  int _point = 0;
+  /// The snapshot that the stage started with, or an empty one.
+  std::unique_ptr<GameSaveData> _gameSaveData;
+  bool _canGameSave = false;
+  bool _gameGiveUp = false;
+  bool _isPause = false;
+
+  bool _onFocus = true;
+  int _isShareClick = 0;
+  bool _screenShotComplete = false;
+  bool _isCoinTimeCheck = false;
+
+  // The targets of the daily missions at the player's mission level.
+  int _missionPoint = 0;
+  int _missionContinueWin = 0;
+  int _missionTimeAttack = 0;  ///< minutes
+  int _missionWinsInARow = 0;
+
+  Ref<Camera> _mainCamera, _particleCamera, _shareCamera, _shareCamera2;
+
+  StageManager();
+  ~StageManager() override;
+
+  void SetGameStatus(GAME_STATUS status) { _gameStatus = status; }
+  void SetLevelData();
+  void LoadAgeObj(bool checkUpdate);
+
+  // The deal.
+  void GameStart();
+  void SetStartTime(float seconds) { _gameTime = seconds; }
+  void SetGameGiveUp(bool giveUp) { _gameGiveUp = giveUp; }
+  void CanSaveGame(bool canSave) { _canGameSave = canSave; }
+  /// Adds to the points, which never fall below 0 this way.
+  void SetScore(int delta);
+  // These two replace the points.
+  void SetUndoScore(int value) { ShowPoints(value); }
+  void SetBonusPoint(int value) { ShowPoints(value); }
+
+  // Pausing. The two closers fit the back key's close stack.
+  void SetPause(bool on);
+  void SetEventPause(bool on);
+  void ClosePause(bool) { SetPause(false); }
+  void CloseEventPause(bool) { SetEventPause(false); }
+
+  // Countdowns (lobby/stage_countdowns.cpp).
+  /// Locks the free-point button and starts its countdown, or unlocks it, as the record says.
+  void CheckFreeCoinCharge();
+  void SetEventTimeCheck(bool run) { _isEventTimeCheck = run; }
+  void SetDoublePointTimeCheck(bool run) { _isDoubleTimeCheck = run; }
+  void SetGemPassEndTime(std::int64_t ticks) { _gemPassEndTime = ticks; }
+
+  // Buttons and offers (lobby/stage_buttons.cpp).
+  void ClickPause();
+  void ClickEventPause();
+  /// The missions button.
+  void ClickFacebook();
+  /// The more-games button.
+  void ClickReview();
+  void ClickRanking();
+  void ClickAchieve();
+  void ClickShop();
+  void OnClickHolidayEvent();
+  /// Offers the change to draw one, if the deal in progress is draw three.
+  void OpenClickGameMode();
+  void ClickGameMode();
+  /// Whether the double-points offer is due. Asking starts its count anew.
+  bool DoublePointCheck();
+  void DoubleCoinAction(bool);
+  /// Asks for a rating when that is due.
+  void CheckReview();
+
+  // Free points for a video (lobby/stage_free_points.cpp).
+  void ClickAdsPoint();
+  void OkAdsPoint(bool useSkipVideo);
+
+  // Sharing a result (lobby/stage_share.cpp).
+  void ClickShare();
+  /// Whether a share would be rewarded now.
+  bool CheckShareCoin() const;
+  void InitShareClick() { _isShareClick = 0; }
+  void SwitchShareCamera(bool value);
+  /// Takes the share picture; `_screenShotComplete` tells when it is there.
+  void CaptureScreen();
+
+  void OnApplicationFocus(bool focus) override;
+
+ private:
+  void OnInit() override {}
+  void Update() override;
+  void StageInit();
+  void RestoreDeal();
+  void OpenLobby();
+  void RunDealClock();
+  void ShowPoints(int value);
+  void Freeze(bool frozen, GAME_STATUS resumed);
+  void OnFocusLost();
+  void OnFocusRegained();
+
+  /// True at most once a second for each `lastRedraw`, which it then moves on.
+  bool IsRedrawDue(float& lastRedraw) const;
+  void CoinTime();
+  void EventTime();
+  void DoublePointTime();
+  void GemPassTime();
+  Routine WaitAllPopupOff();
+  Routine SpringEventTimeProc();
+
+  bool CanTakeFreePoints() const;
+  void GrantFreePoints();
+  void ClickAdsPointOk();
+  void AdsPointProcAction(bool);
+  void DailyMissionUpdate();
+
+  Routine ClickShareProc();
+  Routine RenderToTexture();
+  Routine ShareCoinProc();
+  void ShareRewardOk();
+
+  /// Scaled seconds since launch, at the start of this frame.
+  float _timeTime = 0;
+  /// Seconds gathered towards the next tick of the deal clock.
+  float _timeCheckFs = 0;
+
+  bool _isEventTimeCheck = false, _isDoubleTimeCheck = false;
+  /// `_timeTime` at the last redraw of each countdown.
+  float _coinFs = -1, _eventFs = -1, _doublePointFs = -1, _gemPassFs = -1;
+  std::int64_t _freeCoinEndTime = 0, _gemPassEndTime = 0;
+  RoutineHandle _springEventTimeCheckProc;
+
+  Ref<UITexture> _screenShot;
+  Ref<UISprite> _directSpr;
+};
+
+}  // namespace km
