@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/singleton.h"
+
+namespace km {
+
+struct AdImpression;
+struct AdNotice;
+
+/// Requests and shows interstitials and rewarded videos, and holds the flags that keep ads from the wrong moment.
+class AdsManager : public EngineSingleton<AdsManager> {
+ public:
+  using Result = std::function<void(bool watched)>;
+
+  /// An interstitial is on the screen.
+  bool _adColonyFullBannerShow = false;
+  /// The next return of focus shows no interstitial. Set it before sending the player out of the game.
+  bool _isAdShow = false;
+  /// A social-network login is under way.
+  bool _isFacebookLoginProc = false;
+  /// A rewarded video or an interstitial is playing.
+  bool _isAdPlayng = false;
+
+  /// Whether a rewarded video is loaded.
+  bool GetAdReady() const;
+
+  /// Plays a rewarded video under the loading overlay, and reports once whether it was watched to its end. Bind the
+  /// callback to its owner. When no video can start, it reports false at once and returns false.
+  bool ShowAds(Result action);
+
+  /// Tries to put an interstitial on the screen now. `isNoTime` marks a return of focus, which is paced by the clock.
+  bool ShowFullBanner(bool isNoTime);
+
+  void RequestInterstitial();
+  void RequestReward();
+  void AdsInit();
+  void OnSdkConfiguration(const std::string& adUnitId);
+
+  /// Tells the attribution service which network served an impression.
+  void SendEventLogAdsNetwork(const std::string& adapter_name);
+  void SendEvent(const std::string& ads_name);
+
+  void Start() override;
+
+ private:
+  /// The requests for one ad unit.
+  struct Requests {
+    RoutineHandle pending;
+    bool isNotFirst = false;
+  };
+
+  void Init() override {}
+
+  void Request(Requests& requests, const std::string& unit);
+  Routine DelayedRequestProc(std::string unit);
+  bool TakeFocusTurn();
+
+  void OnInterstitialNotice(const AdNotice& notice);
+  void OnRewardedNotice(const AdNotice& notice);
+  void OnImpression(const AdImpression& impression);
+  Routine WaitCompleteAdsProc();
+  void Report(bool watched);
+
+  Result _action;
+  Requests _interstitialRequests;
+  Requests _rewardRequests;
+  bool _isRewarded = false;
+  /// From `ShowAds` until its outcome is reported.
+  bool _isVideoPending = false;
+};
+
+}  // namespace km
