@@ -56,6 +56,8 @@ struct UserVipPassEvent {
 
   /// Repairs a damaged pass and rolls over into the present week. True, having saved, when a new week began.
   bool Init();
+  /// Points an index that names no slot at the later week.
+  void RepairIndex();
   VipPassData& GetCurrentWeekendEventData() { return currentDataIndex == 0 ? firstData : secondData; }
   /// Counts a purchase of the VIP track and reports it; does not save.
   void AddVipPurchaseCount();

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/game_types.h"
 
 // The rows of the tables in assets/JsonData. Field names are the tables' column names.
 
@@ -14,6 +17,7 @@ struct ExportGameText {
 
   /// The entry of the current language.
   const std::string& Text() const;
+  const std::string& Text(LANGUAGE language) const;
 };
 using ExportAgeText = ExportGameText;
 
@@ -93,5 +97,9 @@ struct ExportVipPassProperty {
   std::string vip_noads;
   std::string vip_cnt_noads;
 };
+
+/// Reads a table of any of these rows. Throws FormatError when it is malformed.
+template <class Row>
+std::vector<Row> ParseRows(std::string_view json);
 
 }  // namespace km

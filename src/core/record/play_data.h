@@ -11,8 +11,8 @@
 
 namespace km {
 
-/// The live record of everything the player owns and has reached; `PlayerRecord()` gives it. Its operations do not
-/// save unless they say so: callers finish with `SavePlayInfo`.
+/// The live record of everything the player owns and has reached. Its operations do not save unless they say so:
+/// callers finish with `SavePlayerRecord`.
 class PlayData : public PlayerState {
  public:
   /// Fills an empty record as a fresh profile, and saves.
@@ -124,5 +124,9 @@ class PlayData : public PlayerState {
   std::map<int, int> _achieveDesc;
   std::map<int, int> _achieveCurrent;
 };
+
+/// The one live record, `GameManager::_playData`, and its saving.
+PlayData& PlayerRecord();
+void SavePlayerRecord();
 
 }  // namespace km

@@ -13,6 +13,8 @@ namespace km {
 /// What the live player record and its stored twin have in common. Times are ticks of the local clock, 0 when not set.
 struct PlayerState {
   static constexpr int kMaxMissionLevel = 4;
+  static constexpr int kStartingBoosters = 10;  ///< of each kind
+  static constexpr int kStartingTickets = 5;
 
   // The player and the linked account.
   std::string _userId;
