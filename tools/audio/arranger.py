@@ -20,9 +20,8 @@ TREMOLO_GAP = 0.085  # seconds
 PHRASE_BARS = 4
 BREATH = 0.09  # seconds taken from the last note of a phrase
 BACKING_PANS = (-0.35, 0.35, -0.15, 0.2)
-DRUMS = dict(kick=36, rim=37, brush=38, swirl=40, tom=41, hat=42, pedal=44, midtom=45, ride=51, tamb=54, bongo=60,
-             lowbongo=61, slap=62, conga=63, tumba=64, shaker=70, clave=75, block=76, lowblock=77, chap=80, ching=81,
-             sleigh=83, castanet=85)
+DRUMS = dict(kick=36, rim=37, brush=38, tom=41, hat=42, midtom=45, ride=51, tamb=54, bongo=60, slap=62, conga=63,
+             tumba=64, shaker=70, block=76, lowblock=77, chap=80, ching=81, sleigh=83, castanet=85)
 
 
 class Clock:
@@ -75,7 +74,7 @@ def pitches(step, chord, lowest):
         tones = (0, chord.third, chord.fifth, chord.seventh)
         return sorted({lowest + (chord.root + tone - lowest) % 12 for tone in tones})
     degrees = {"1": 0, "3": chord.third, "5": chord.fifth, "7": chord.seventh, "8": 12, "10": 12 + chord.third,
-               "12": 12 + chord.fifth, "15": 24, "5,": chord.fifth - 12}
+               "12": 12 + chord.fifth}
     return [lowest + (chord.root - lowest) % 12 + look_up(degrees, step, "step")]
 
 
@@ -120,6 +119,8 @@ def play_bar(track, pattern, bar, chords, clock, is_last):
 
 
 def arrange(track):
+    if not track.form:
+        raise ScoreError(f"{track.name} has no form")
     # The introduction is the accompaniment alone, on the chord that the tune opens with.
     harmony = [] if track.loops else [(0, track.form[0][0].chords[0][:1])] * INTRO_BARS
     first_bars = []

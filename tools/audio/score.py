@@ -59,6 +59,12 @@ def read_time(track, text):
     track.tempo, track.swings, track.loops = int(tempo), "swing" in manner, "loop" in manner
 
 
+def read_section(track, name, text):
+    if not track.signature or not track.meter:
+        raise ScoreError("the key and the time come before the first section")
+    track.sections[name] = Section(*read_bars(text, track.signature, track.bar_length))
+
+
 def read_harmony(section, text):
     section.chords = [[read_chord(symbol) for symbol in bar.split()] for bar in text.split("|")]
     if len(section.chords) != section.bars or not all(section.chords):
@@ -102,8 +108,7 @@ def read_tracks(path, band):
                 case "form", text:
                     read_form(tracks[-1], text, band)
                 case name, text if len(name) == 1:
-                    track = tracks[-1]
-                    track.sections[name] = Section(*read_bars(text, track.signature, track.bar_length))
+                    read_section(tracks[-1], name, text)
                 case _:
                     raise ScoreError(f"cannot read '{line}'")
     return tracks
