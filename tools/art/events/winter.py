@@ -63,7 +63,7 @@ DECORATIONS = {"lights": lights, "candy": candy, "bell": bells, "star": big_star
 
 def _open_box(colour, ribbon):
     return (glow(0, -4, 50, "#fff3b0") + fill("M-36 6L-28 -6H28L36 6Z", NAVY) + at(0, 10, items.gift_body(colour, ribbon), .84)
-            + at(10, -18, items.gift_lid(colour, ribbon), .72, 20) + twinkle(-36, -22, 10, GOLD) + twinkle(-20, -42, 6, GOLD))
+            + at(4, -14, items.gift_lid(colour, ribbon), .7, 18) + twinkle(-36, -22, 10, GOLD) + twinkle(-20, -42, 6, GOLD))
 
 
 def _garland():
@@ -106,15 +106,15 @@ def share_picture(chapter):
 
 def sprites():
     for number, colour in enumerate((BERRY, "#ff8a3c", GOLD, GREEN, SKY), 1):
-        yield sprite(str(number), 150, 190, at(0, -4, headline(str(number), 190, colour, NAVY)))
+        yield sprite(str(number), 150, 190, at(0, -6, headline(str(number), 172, colour, NAVY)))
     yield sprite("tree", *TREE_SIZE, tree())
     for name, decoration in DECORATIONS.items():
         yield sprite(f"deco_{name}", *TREE_SIZE, decoration())
     for chapter, colours in enumerate(BOXES, 1):
         yield sprite(f"reward_{chapter}", 110, 120, at(0, 10, items.gift(*colours), .84))
         yield sprite(f"reward_{chapter}_1", 110, 120, _open_box(*colours))
-    yield sprite("heart_back", 56, 52, at(0, 0, line(HEART, WHITE, 12) + fill(HEART, "#3b4573"), .49))
-    yield sprite("heart", 56, 52, at(0, -1, items.heart(), .41))
+    yield sprite("heart_back", 56, 52, at(0, 0, line(HEART, WHITE, 12) + fill(HEART, "#3b4573"), .47))
+    yield sprite("heart", 56, 52, at(0, -1, items.heart(), .4))
     yield sprite("stage_cell", 72, 72, fill(tile(72, 72, 18), "#b4b4bd") + fill(box(-34, -34, 68, 63, 16), fade(WHITE, "#ececec")), (22, 22, 22, 24))
     yield sprite("chapter_back", 80, 80, fill(tile(76, 76, 24), WHITE, .3) + line(tile(76, 76, 24), WHITE, 4), (28,) * 4)
     yield sprite("chapter_arrow", 44, 36, fill(polygon([(-24, -16), (24, -16), (0, 20)], .16), WHITE))

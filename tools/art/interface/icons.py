@@ -70,7 +70,7 @@ ICONS = {
     "language": _pen(disc(0, 0, 41) + oval(0, 0, 18, 41) + "M-37 -14H37M-37 14H37", 7),
     "cards": _pierced(_card(14, 3, 12)(_card(-16, -3, -14)("")), "M14 -14L26 4L12 21L2 2Z"),
     "draw_one": cut(fill(tile(62, 86, 9), WHITE), at(0, 0, fill(SPADE, HOLE), .42)),
-    "draw_three": _card(23, 4, 14)(_card(0, -3, 0)(_card(-23, 4, -14)(""))),
+    "draw_three": _card(20, 4, 14)(_card(0, -3, 0)(_card(-20, 4, -14)(""))),
     "hand": _mass("M-15 8V-37A6 6 0 0 1 -3 -37V-8L27 -2Q35 0 34 10L28 42H-10L-34 12Q-30 0 -20 9L-15 14Z", 7),
     "star": at(0, 4, fill(star(53, 26), WHITE)),
     "heart": at(0, 2, fill(HEART, WHITE), .92),
@@ -102,7 +102,7 @@ ICONS = {
     "download": _pierced(_CLOUD, slit="M0 -14V18M-14 6L0 20L14 6"),
     "device": _pierced(fill(tile(58, 94, 11), WHITE), box(-21, -37, 42, 63, 3) + disc(0, 36, 4.5)),
     "exit": _pen("M4 -38H-35V38H4M-8 0H40M24 -17L41 0L24 17", 10),
-    "hammer": at(0, 0, _pen("M0 -10V46", 13) + fill(box(-30, -44, 60, 30, 7), WHITE), turn=40),
+    "hammer": at(0, 0, _pen("M0 -10V46", 13) + fill(box(-30, -44, 60, 30, 7), WHITE), .9, 40),
     "double": words("×2", 76, WHITE),
     "spinner": "".join(at(0, 0, line("M0 -24V-42", WHITE, 10, (i + 2) / 11), turn=36 * i) for i in range(10)),
 }

@@ -180,11 +180,11 @@ ITEMS = {
 def sprites():
     for name, picture in ITEMS.items():
         yield sprite(name, SIZE, SIZE, picture())
-    yield sprite("itemset", 240, 75, "".join(at(-88 + 59 * i, 0, picture(), .52) for i, picture in enumerate(BOOSTERS.values())))
+    yield sprite("itemset", 240, 75, "".join(at(-86 + 57 * i, 0, picture(), .52) for i, picture in enumerate(BOOSTERS.values())))
     yield sprite("gem_point_double", 105, 93, at(0, 0, double_points(), .76))
     yield sprite("wsskip", 126, 79, keeper_ticket())
     yield sprite("adskip", 126, 79, video_ticket())
-    yield sprite("point_double", 64, 44, headline("×2", 42, GOLD, "#b3321f"))
+    yield sprite("point_double", 64, 44, at(0, -1, headline("×2", 38, GOLD, "#b3321f")))
     yield sprite("balloon", 130, 190, balloon())
     yield sprite("arrow_right", 56, 72, side_arrow())
     yield sprite("arrow_left", 56, 72, flipped(side_arrow()))
