@@ -7,6 +7,7 @@
 #include "backend/api_service.h"
 #include "backend/config_node.h"
 #include "base/files.h"
+#include "base/format_error.h"
 #include "base/log.h"
 
 namespace km {
