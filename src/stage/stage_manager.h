@@ -9,7 +9,7 @@
 namespace km {
 
 class Camera;
-class GameSaveData;
+struct GameSaveData;
 class UISprite;
 class UITexture;
 
