@@ -1,6 +1,6 @@
 """One small picture for each age, about 90 units across."""
 from draw import around, at, box, disc, fill, gleam, line, mirrored, oval, rod, scatter, solid, star
-from palette import BLUE, CREAM, GOLD, GREEN, INK, NAVY, ORANGE, PINE, PINK, RED, SKIN, SKY, STEEL, WHITE, WOOD
+from palette import BLUE, CREAM, GOLD, GREEN, INK, NAVY, ORANGE, PINE, PINK, RED, SKIN, SKY, WHITE, WOOD
 
 
 def mammoth():
