@@ -123,7 +123,7 @@ def twinkle(x, y, size, colour=WHITE):
 def words(text, size, paint, edge=None, edge_width=0, spacing=0):
     """Lettering centred on the origin by the height of its capitals."""
     def layer(colour, width):
-        return (f'<text y="{size * .35:g}" font-family="Quicksand" font-weight="700" font-size="{size}" text-anchor="middle" '
+        return (f'<text y="{size * .35:g}" font-family="Quicksand, Noto Sans CJK JP" font-weight="700" font-size="{size}" text-anchor="middle" '
                 f'letter-spacing="{spacing}" fill="{colour}" stroke="{colour}" stroke-width="{width:g}" stroke-linejoin="round">{text}</text>')
     weight = size * .05
     return (layer(edge, weight + 2 * edge_width) if edge else "") + layer(paint, weight)

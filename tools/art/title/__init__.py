@@ -12,3 +12,5 @@ def pictures():
         yield Texture(f"Texture/{name}", sprite(name, width, height, body))
     yield Atlas("Ages/Cross", promotion.panels())
     yield Atlas("Atlas/UI", promotion.buttons())
+    yield Atlas("Atlas/UI", [sprite("Direct_df", 250, 80, emblem.invitation("Come and play")),
+                             sprite("Direct_ja", 250, 80, emblem.invitation("いっしょに遊ぼう"))])

@@ -79,3 +79,10 @@ def you_win():
     return (glow(0, 0, 200, "#fff3b0", .9) + sunburst(200, halo(WHITE, "#fff3b0c0", "#fff3b000"), 16) + at(0, -22, mirrored(leaves), .98) + stars
             + at(0, -140, items.crown(), .95) + at(0, -44, headline("YOU", 96, WHITE, "#8f2418", 2)) + at(0, 62, headline("WIN!", 132, GOLD, "#8f2418"))
             + scatter(twinkle(0, 0, 14), (-150, -60), (156, -50, .8), (-56, 150, .8), (60, 144, .7)))
+
+
+def invitation(call):
+    """The badge on a shared picture, 250 by 80 units."""
+    plate = tile(246, 76, 20)
+    return (fill(plate, NAVY) + line(plate, GOLD, 3) + at(-85, 0, icon(), .23) + at(32, -16, words(call, 19, CREAM))
+            + at(32, 13, words("Kestrelmoor", 26, GOLD)))
