@@ -6,16 +6,17 @@ import io
 import json
 import os
 import pathlib
+import pickle
 import sys
 import tempfile
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ProcessPoolExecutor, ThreadPoolExecutor
 
 from PIL import Image
 
 import packing
 import raster
 import sources
-from picture import Atlas
+from picture import Atlas, Deferred
 
 PIPELINE = b"".join(pathlib.Path(file).read_bytes() for file in (__file__, packing.__file__, raster.__file__))
 
@@ -77,7 +78,18 @@ class Builder:
         return Image.open(io.BytesIO(path.read_bytes())).convert("RGBA")
 
 
+def draw_deferred(pictures, cache):
+    """Replaces each deferred entry by the pictures that it draws."""
+    kept = {entry: cache / "drawings" / digest(entry.path, entry.source) for entry in pictures if isinstance(entry, Deferred)}
+    with ProcessPoolExecutor() as painters:
+        for path, job in [(path, painters.submit(entry.draw)) for entry, path in kept.items() if not path.exists()]:
+            write_whole(path, pickle.dumps(job.result()))
+    drawn = [picture for path in kept.values() for picture in pickle.loads(path.read_bytes())]
+    return [picture for picture in pictures if not isinstance(picture, Deferred)] + drawn
+
+
 def build(pictures, out, cache):
+    pictures = draw_deferred(pictures, cache)
     with ThreadPoolExecutor(os.cpu_count()) as renderers, ThreadPoolExecutor(os.cpu_count()) as packers:
         builder = Builder(out, cache, renderers)
         for picture, job in [(picture, packers.submit(builder.build, picture)) for picture in pictures]:

@@ -2,7 +2,7 @@
 from __future__ import annotations
 
 from dataclasses import dataclass
-from typing import Iterable
+from typing import Callable, Iterable
 
 
 @dataclass(frozen=True)
@@ -31,6 +31,17 @@ class Texture:
     """One drawing that is a picture of its own."""
     path: str
     sprite: Sprite
+
+
+@dataclass(frozen=True)
+class Deferred:
+    """Pictures that are slow to draw: `draw()` runs in a process of its own, and only when `source` has changed.
+
+    `path` is that of the chief one among them.
+    """
+    path: str
+    source: str
+    draw: Callable[[], list[Atlas | Texture]]
 
 
 def centred(name, width, height, body, border=None):

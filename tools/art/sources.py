@@ -1,6 +1,6 @@
 """Finds everything that there is to draw.
 
-Each package beside this file offers `pictures()`, which yields `Atlas` and `Texture` values. Hand-written files
+Each package beside this file offers `pictures()`, which yields `Atlas`, `Texture` and `Deferred` values. Hand-written files
 `assets/art/NAME/SPRITE.svg` join `Atlas/NAME`, except those in `assets/art/Texture`, which become textures. Their root
 needs a `viewBox` in units, and may give a sliced sprite's rim as `data-border="left top right bottom"`.
 """
