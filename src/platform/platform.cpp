@@ -11,6 +11,7 @@
 #include "platform/local/push_inbox.h"
 #include "platform/local/rest_cloud_database.h"
 #include "platform/local/sqlite_preferences.h"
+#include "platform/overlay/overlay_screens.h"
 
 namespace km {
 namespace {
@@ -41,6 +42,9 @@ struct Platform::Forms {
   LocalSocialNetwork socialNetwork{context};
   ClipboardShareSheet shareSheet{*screens};
 };
+
+Platform::Platform(const std::filesystem::path& dataFolder, const Settings& settings)
+    : Platform(dataFolder, settings, std::make_unique<OverlayScreens>(settings.notch)) {}
 
 Platform::Platform(const std::filesystem::path& dataFolder, const Settings& settings, std::unique_ptr<Screens> screens)
     : _forms(std::make_unique<Forms>(dataFolder, settings, std::move(screens))),

@@ -97,13 +97,12 @@ LocalSocialNetwork::LocalSocialNetwork(LocalContext& context)
     : _context(context),
       _account(AccountName(context.settings)),
       _userId(_account + "@social"),
-      _file(context.dataFolder / "social_login") {}
+      _file(context.dataFolder / "social_login") {
+  if (ReadFile(_file) == _userId) IssueToken();
+}
 
 void LocalSocialNetwork::Initialize(std::function<void()> onInitialized) {
-  _context.dispatcher.Post([this, onInitialized = std::move(onInitialized)] {
-    if (!_token && ReadFile(_file) == _userId) IssueToken();
-    if (onInitialized) onInitialized();
-  });
+  _context.dispatcher.Post(std::move(onInitialized));
 }
 
 void LocalSocialNetwork::ActivateApp() { Log::Info("The social network counts an activation"); }

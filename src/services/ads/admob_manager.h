@@ -19,14 +19,11 @@ class AdmobManager : public EngineSingleton<AdmobManager> {
   /// Counts a deal start. True when an interstitial is due before it.
   bool CheckFullBanner();
 
-  void Start() override;
-
  private:
-  void Init() override {}
+  void Init() override;
 
   void RequestBanner();
   void OnBannerNotice(const AdNotice& notice);
-  Routine DelayLoadBannerProc();
   void ForgetReload();
 
   bool _isInit = false;

@@ -43,8 +43,6 @@ class AdsManager : public EngineSingleton<AdsManager> {
   void SendEventLogAdsNetwork(const std::string& adapter_name);
   void SendEvent(const std::string& ads_name);
 
-  void Start() override;
-
  private:
   /// The requests for one ad unit.
   struct Requests {
@@ -52,10 +50,9 @@ class AdsManager : public EngineSingleton<AdsManager> {
     bool isNotFirst = false;
   };
 
-  void Init() override {}
+  void Init() override;
 
   void Request(Requests& requests, const std::string& unit);
-  Routine DelayedRequestProc(std::string unit);
   bool TakeFocusTurn();
 
   void OnInterstitialNotice(const AdNotice& notice);

@@ -15,8 +15,6 @@ class GeneralShare : public EngineSingleton<GeneralShare> {
   void shareImageWithText(const std::string& title, const std::string& text, const Image& _textureShareImage);
   void shareText(const std::string& title, const std::string& text);
 
- private:
-  void Init() override {}
 };
 
 }  // namespace km

@@ -12,8 +12,6 @@ class NativeManager : public EngineSingleton<NativeManager> {
   /// Two capitals such as "DE"; empty when the locale names no country.
   std::string GetCountry() const;
 
- private:
-  void Init() override {}
 };
 
 }  // namespace km

@@ -49,8 +49,6 @@ class SocialManager : public EngineSingleton<SocialManager> {
   void SetAppleUserID(const std::string& id);
 
  private:
-  void Init() override {}
-
   void SignInThen(void (SocialManager::*open)());
 
   std::string _appleUserID;
