@@ -9,6 +9,7 @@
 
 #include "engine/draw/image.h"
 #include "engine/input.h"
+#include "engine/ref.h"
 
 namespace km {
 
@@ -65,6 +66,9 @@ class Engine {
   void Quit() { _quitAsked = true; }
   bool HasQuit() const { return _hasQuit; }
   bool HasFocus() const { return _hasFocus; }
+  /// For as long as `owner` lives the application has no focus, as if another lay over it, and the back key goes to
+  /// `onBack` alone. The newest cover is on top.
+  void Cover(const Object& owner, std::function<void()> onBack);
   void SetTargetFrameRate(int framesPerSecond) { _frameRate = framesPerSecond; }
   void SetNeverSleep(bool neverSleep);
   /// The size of the game's picture in the window.
