@@ -53,9 +53,12 @@ class UIRect : public Component {
   virtual Rect LocalRect() const = 0;
   /// The nearest panel above this, or null.
   UIPanel* Panel() const;
+  virtual bool IsPanel() const { return false; }
+  /// The panel or widget of a node, or null.
+  static UIRect* Of(const Node& node) { return static_cast<UIRect*>(node.visual); }
 
   void Load(const Element& element) override;
-  void Awake() override { ResetAnchors(); }
+  void Awake() override;
   bool Animate(std::string_view property, float value) override;
 
  protected:
@@ -68,10 +71,11 @@ class UIRect : public Component {
 
  private:
   friend class UIToolkit;
-  void FollowTargets();
+  static void FollowTargets();
   Vec2 TargetSizes() const;
 
   Vec2 _anchoredSizes{0};
+  bool _followsTargets = false;
 };
 
 /// A layer of widgets, which it may clip.
@@ -92,6 +96,7 @@ class UIPanel : public UIRect {
   Vec4 FinalClipRegion() const { return _clipRegion + Vec4(_clipOffset, 0, 0); }
 
   Rect LocalRect() const override;
+  bool IsPanel() const override { return true; }
   void Load(const Element& element) override;
 
  private:

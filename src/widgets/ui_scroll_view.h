@@ -61,7 +61,9 @@ class UIScrollView : public Component {
   void Wheel(float notches);
   void LateUpdate() override;
   int Axis() const { return movement == Movement::Horizontal ? 0 : 1; }
-  float Overshoot() const;
+  /// The movement that brings content displaced by `offset` back to the view's edges.
+  float Correction(float offset = 0) const;
+  void SpringBy(float distance);
   void UpdateScrollBar();
 
   Ref<UIScrollBar> _scrollBar;

@@ -15,6 +15,7 @@ class UISlider : public Component {
   float Value() const { return _value; }
   void SetValue(float value);
   UIWidget* Foreground() const { return _foreground; }
+  bool IsVertical() const { return _vertical; }
 
   void Load(const Element& element) override;
   void Awake() override;

@@ -36,7 +36,8 @@ class UISprite : public UIWidget {
  private:
   friend class UIToolkit;
   void Resolve();
-  void ReportIfMissing();
+  void DrawRadial(DrawList& list, const Affine& toView, Color tint) const;
+  static void ReportMissing();
 
   const Atlas* _atlas = nullptr;
   const Sprite* _sprite = nullptr;
@@ -44,7 +45,6 @@ class UISprite : public UIWidget {
   float _fillAmount = 1;
   /// Shrinks or enlarges the rim of a sliced sprite.
   float _borderScale = 1;
-  bool _checked = true;
 };
 
 /// A whole picture.

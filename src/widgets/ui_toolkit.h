@@ -27,6 +27,8 @@ class UIToolkit final : public Presenter {
   explicit UIToolkit(Engine& engine);
   ~UIToolkit() override;
   static UIToolkit& Current();
+  /// The strength that a spring asked to have `wanted` gets.
+  static float SpringStrength(float wanted);
 
   /// The node of the topmost collider or scroll view at a screen position, or null.
   Node* HitTest(Vec2 position);
@@ -46,6 +48,7 @@ class UIToolkit final : public Presenter {
     int panelDepth, panelOrder, depth, order;
     float alpha;
     Rect clip;
+    Affine toView;
 
     bool operator<(const Entry& other) const;
   };
@@ -57,7 +60,6 @@ class UIToolkit final : public Presenter {
   void Wheel(const InputEvent& event);
   void Select(UIInput* input);
   UIScrollView* ScrollViewOf(const Node* node) const;
-  void LayOut(const Node& node);
 
   Engine& _engine;
   std::vector<Entry> _entries;

@@ -46,7 +46,7 @@ class Tween {
   Tween Eased(Ease ease) const;
   Tween Eased(Curve curve) const;
   Tween Delayed(float seconds) const;
-  /// Plays `count` times in all; for ever when that is negative.
+  /// Plays `count` times in all; for ever when that is negative. A sequence always restarts.
   Tween Loops(int count, Loop kind = Loop::Restart) const;
   /// Ignores the time scale.
   Tween Unscaled() const;

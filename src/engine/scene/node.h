@@ -20,6 +20,8 @@ class Node final : public Object {
  public:
   std::string name;
   std::string tag;
+  /// The one component here that the presenter lays out and draws, which enters itself: it saves a search every frame.
+  Component* visual = nullptr;
 
   /// A new, empty node; without a parent it stands at the top level of the scene.
   static Node* Create(std::string name, Node* parent = nullptr);
