@@ -5,17 +5,11 @@
 
 #include "backend/backend.h"
 #include "base/data_folder.h"
+#include "base/files.h"
 
 namespace {
 
 constexpr int kDefaultPort = 8370;
-
-/// Beside the program in a build folder, else in its installation prefix.
-std::filesystem::path DefaultAssets() {
-  std::error_code ignored;
-  const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
-  return std::filesystem::exists(programs / "assets") ? programs / "assets" : programs / "../share/kestrelmoor";
-}
 
 /// Writes the settings that make a game use this backend, and tells where they are.
 void Announce(const km::Backend& backend, km::Settings settings, const std::filesystem::path& folder) {
@@ -48,7 +42,7 @@ void ServeUntilStopped(const std::filesystem::path& dataDir, const std::filesyst
 
 int main(int argc, char** argv) {
   std::string dataDir = km::DataFolder::DefaultPath().string() + "-backend";
-  std::string assets = DefaultAssets();
+  std::string assets = km::ProgramAssetsFolder();
   int port = kDefaultPort;
 
   CLI::App options("Kestrelmoor's API, configuration and bundle server, on the loopback interface.");

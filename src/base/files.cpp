@@ -86,6 +86,13 @@ bool AppendFile(const std::filesystem::path& path, std::string_view bytes) {
   return (file.IsOpen() && file.WriteAll(bytes)) || ReportFailure(path);
 }
 
+std::filesystem::path ProgramAssetsFolder() {
+  std::error_code ignored;
+  const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+  const std::filesystem::path installed = programs.parent_path() / "share/kestrelmoor";
+  return std::filesystem::exists(installed, ignored) ? installed : programs / "assets";
+}
+
 TemporaryFolder::TemporaryFolder() {
   std::string name = std::filesystem::temp_directory_path() / "kestrelmoor-XXXXXX";
   if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + name);

@@ -17,6 +17,9 @@ bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 /// Adds to the end of a file, which it makes when missing. Fails as WriteFile does.
 bool AppendFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// The assets of the running program: beside it in a build folder, else in its installation prefix.
+std::filesystem::path ProgramAssetsFolder();
+
 /// A fresh private folder that is removed, with all it holds, when this object ends.
 class TemporaryFolder {
  public:
