@@ -28,11 +28,16 @@ void VisitMembers(Self& settings, Visit visit) {
   visit("/api/default_iv", settings.api.defaultIv, Key{16, "0123456789"});
   visit("/api/app_key", settings.api.appKey, Key{16});
   visit("/user_data_key", settings.userDataKey, Key{16});
+  visit("/prefs_data_key", settings.prefsDataKey, Key{16});
   visit("/asset_file_key", settings.assetFileKey, Key{32});
   visit("/store_key", settings.storeKey, Key{32});
   visit("/config_url", settings.configUrl);
   visit("/bundle_url", settings.bundleUrl);
   visit("/privacy_url", settings.privacyUrl);
+  visit("/market_url", settings.marketUrl);
+  visit("/other_game_url", settings.otherGameUrl);
+  visit("/marlquay_image_url", settings.marlquayImageUrl);
+  visit("/support_mail", settings.supportMail);
   visit("/account", settings.account);
   visit("/notch", settings.notch);
   visit("/offline", settings.offline);

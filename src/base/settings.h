@@ -18,12 +18,18 @@ struct Settings {
   } api;
 
   std::string userDataKey;   ///< enciphers the copies of the player record that leave the device
+  std::string prefsDataKey;  ///< enciphers single preferences
   std::string assetFileKey;  ///< enciphers asset files
   std::string storeKey;      ///< signs the local store's receipts, and lets the backend verify them
 
   std::string configUrl;   ///< root of the cloud database
   std::string bundleUrl;   ///< prefix of every bundle's address, ending in "bundle%2Faos%2F"
   std::string privacyUrl;  ///< the analytics service's data-privacy page
+
+  std::string marketUrl = "https://kestrelmoor.example/";  ///< the game's store page, until the configuration names one
+  std::string otherGameUrl = "https://kestrelmoor.example/more";
+  std::string marlquayImageUrl = "https://kestrelmoor.example:3100/img/marlquay.png";
+  std::string supportMail = "support@kestrelmoor.example";
 
   std::string account;  ///< name of the local account; empty for the user's login name
   bool notch = false;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/date_time.h"
+
 namespace km {
 
 /// The reward kinds that the gem-pass table names by number.
@@ -26,6 +28,7 @@ struct VipPassData {
 
   /// Starts the present week in this slot, and saves.
   void Init();
+  void StartWeek(DateTime during);
   bool IsValidEvent() const;
 
   /// Raises the level by one at most, saving when it does. Returns the level.

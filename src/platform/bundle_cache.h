@@ -53,9 +53,10 @@ class BundleCache {
   void MarkAsUsed(const CachedAssetBundle& key) const;
 
   [[nodiscard]] std::shared_ptr<BundleRequest> Request(const std::string& url, const CachedAssetBundle& key);
+  /// The file that holds, or would hold, a version.
+  std::filesystem::path PathOf(const CachedAssetBundle& key) const;
 
  private:
-  std::filesystem::path PathOf(const CachedAssetBundle& key) const;
   std::shared_ptr<AssetBundle> Load(const CachedAssetBundle& key) const;
   void Keep(const CachedAssetBundle& key, const std::string& bytes) const;
 

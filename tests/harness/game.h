@@ -157,6 +157,8 @@ class Game {
 
   void Prepare();
   void WaitForStage();
+  /// For failure messages.
+  std::string Situation() const;
   void Send(InputEvent event);
   Vec2 AwaitTouchPoint(std::string_view what, const std::function<Node*()>& find);
 

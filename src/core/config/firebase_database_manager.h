@@ -56,6 +56,8 @@ class FireBaseDatabaseManager : public EngineSingleton<FireBaseDatabaseManager>,
   void OnGameInfo(const std::optional<DataSnapshot>& config);
   void ReadConfig(const DataSnapshot& config);
   void StoreSnapshot();
+  /// A link that is not https is ignored.
+  static void TakeLink(std::string& link, const std::string& remote);
 
   RoutineHandle _waitLimitTime;
   CConfigData _configData;

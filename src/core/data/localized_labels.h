@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -44,7 +43,6 @@ class FontChange : public Component {
 
  private:
   FONT_KIND _defaultFontKind = FONT_KIND::MALGUN;
-  FONT_KIND _currentFontKind = FONT_KIND::MALGUN;
 };
 
 /// Keeps a label showing a game text in the current language. In a template `text-id="ok"` adds one, and

@@ -164,7 +164,6 @@ class UIPopupBase : public Component {
 
  private:
   static Node* MakeWrapper();
-  static UIPopupBase* Stack(Node& object, Node& wrapper);
   void TakeWrapper(Node& wrapper);
   void RaisePanels();
   void RefreshShield();

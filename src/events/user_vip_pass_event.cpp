@@ -1,0 +1,121 @@
+#include "events/user_vip_pass_event.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "base/clock.h"
+#include "core/data/data_manager.h"
+#include "core/record/play_data.h"
+#include "core/saturate.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace km {
+namespace {
+
+constexpr int kDaysPerWeek = 7;
+
+DateTime MondayOf(DateTime moment) {
+  const int daysSinceMonday = (ToInt(moment.DayOfWeek()) + kDaysPerWeek - 1) % kDaysPerWeek;
+  return moment.Date().AddDays(-daysSinceMonday);
+}
+
+bool Holds(const std::vector<bool>& claims, int index) { return index >= 0 && index < std::ssize(claims); }
+
+void Claim(std::vector<bool>& claims, int index) {
+  if (Holds(claims, index)) claims[index] = true;
+  SavePlayerRecord();
+}
+
+std::optional<int> FirstUnclaimed(const std::vector<bool>& claims, int level) {
+  for (int index = 0; index < level && Holds(claims, index); ++index) {
+    if (!claims[index]) return index;
+  }
+  return std::nullopt;
+}
+
+void Repair(VipPassData& week) {
+  week.isNormalRewardList.resize(VipPassData::kLevelCount);
+  week.isVipRewardList.resize(VipPassData::kLevelCount);
+  week._level = std::clamp(week._level, 1, VipPassData::kLevelCount);
+}
+
+}  // namespace
+
+void VipPassData::Init() {
+  StartWeek(Clock::LocalNow());
+  SavePlayerRecord();
+}
+
+void VipPassData::StartWeek(DateTime during) {
+  _hasVipPass = false;
+  _isFirstNotiComplete = false;
+  _gem = 0;
+  _level = 1;
+  isNormalRewardList.assign(kLevelCount, false);
+  isVipRewardList.assign(kLevelCount, false);
+
+  const DateTime monday = MondayOf(during);
+  startTicks = monday.Ticks();
+  endTicks = monday.AddDays(kDaysPerWeek).AddSeconds(-1).Ticks();
+}
+
+bool VipPassData::IsValidEvent() const {
+  const std::int64_t now = Clock::LocalNow().Ticks();
+  return startTicks <= now && now < endTicks;
+}
+
+int VipPassData::AddGem(int exp) {
+  AddSaturating(_gem, exp);
+  const int need = DataManager::Instance()->RequireLevelupGem(_level + 1);
+  if (need != 0 && _gem >= need) {
+    _gem -= need;
+    ++_level;
+    SavePlayerRecord();
+  }
+  return _level;
+}
+
+std::string VipPassData::IsExistReward() const {
+  if (const auto index = FirstUnclaimed(isNormalRewardList, _level)) return fmt::format("normal{}", *index);
+  if (const auto index = FirstUnclaimed(isVipRewardList, _level); index && _hasVipPass) {
+    return fmt::format("vip{}", *index);
+  }
+  return {};
+}
+
+bool VipPassData::IsNormalReward(int index) const {
+  return Holds(isNormalRewardList, index) && isNormalRewardList[index];
+}
+bool VipPassData::IsVipReward(int index) const { return Holds(isVipRewardList, index) && isVipRewardList[index]; }
+void VipPassData::SetNormal(int index) { Claim(isNormalRewardList, index); }
+void VipPassData::SetVip(int index) { Claim(isVipRewardList, index); }
+
+void VipPassData::SetPopupShop() {
+  _isPopupShop = true;
+  SavePlayerRecord();
+}
+
+void UserVipPassEvent::RepairIndex() {
+  if (currentDataIndex == 0 || currentDataIndex == 1) return;
+  currentDataIndex = secondData.startTicks > firstData.startTicks ? 1 : 0;
+}
+
+bool UserVipPassEvent::Init() {
+  RepairIndex();
+  if (VipPassData& week = GetCurrentWeekendEventData(); week.IsValidEvent()) {
+    Repair(week);
+    return false;
+  }
+  currentDataIndex = 1 - currentDataIndex;
+  GetCurrentWeekendEventData().Init();
+  return true;
+}
+
+void UserVipPassEvent::AddVipPurchaseCount() {
+  AddSaturating(vipPurchaseCount, 1);
+  FireBaseAnalyticsManager::Instance()->SendCountedLog(FireBaseAnalyticsManager::_purchaseVipPass, vipPurchaseCount);
+}
+
+}  // namespace km
