@@ -4,10 +4,6 @@
 #include <stdexcept>
 #include <thread>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/audio/speaker.h"
 #include "engine/draw/font.h"
 #include "engine/engine_local.h"
@@ -181,10 +177,6 @@ void Engine::BuildDrawList(const Camera* camera, glm::ivec2 pixels) {
 }
 
 Window& Engine::OpenWindow() {
-#ifdef __SANITIZE_ADDRESS__
-  // The OpenGL driver never frees the tables that it makes when it is loaded.
-  const __lsan::ScopedDisabler driverTables;
-#endif
   if (!_window) _window = std::make_unique<Window>(_config);
   return *_window;
 }

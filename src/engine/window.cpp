@@ -31,9 +31,9 @@ std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& key) {
   return {};
 }
 
-}  // namespace
-
-Window::Video::Video(bool headless) {
+/// Once in a process, and for good: the OpenGL driver is slow to load, and leaks its tables when it is unloaded.
+void StartVideo(bool headless) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return;
   if (headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -46,11 +46,13 @@ Window::Video::Video(bool headless) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     ThrowNoDisplay("there is no display");
   }
+  SDL_GL_LoadLibrary(nullptr);
 }
 
-Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+}  // namespace
 
-Window::Window(const EngineConfig& config) : _screen(config.screen), _video(config.headless) {
+Window::Window(const EngineConfig& config) : _screen(config.screen) {
+  StartVideo(config.headless);
   const glm::ivec2 size = StartSize(config), smallest = _screen * kSmallestScale;
   _window.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -67,7 +69,9 @@ SDL_Rect Window::PictureArea() const {
   return {corner.x, corner.y, size.x, size.y};
 }
 
-bool Window::IsHidden() const { return (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0; }
+bool Window::IsHidden() const {
+  return (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
 
 void Window::PollEvents(std::vector<InputEvent>& events) {
   for (SDL_Event event; SDL_PollEvent(&event);) {

@@ -21,17 +21,11 @@ class Window {
   void PollEvents(std::vector<InputEvent>& events);
 
  private:
-  struct Video {
-    explicit Video(bool headless);
-    ~Video();
-  };
-
   std::optional<InputEvent> Translate(const SDL_Event& event);
   Vec2 ToScreen(int x, int y) const;
   void SetIcon(const std::string& path);
 
   Vec2 _screen;
-  Video _video;
   WindowHandle _window;
   std::optional<Renderer> _renderer;
 };
