@@ -18,7 +18,6 @@ class MessagePopupManager : public EngineSingleton<MessagePopupManager> {
   void AllClearCloseFunc() { _popupOnStack.clear(); }
 
  private:
-  void Init() override {}
   void LateUpdate() override;
   void OnBackKey();
   /// Takes the newest entry off the stack and calls it. False when there is none.

@@ -36,7 +36,8 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   void SetMagic();
   void RefreshAllItem();
   void SetScore(int points);
-  /// Also lets the bonus balloon rise when it is due.
+  void ShowTime(int seconds);
+  /// Shows the time, and lets the bonus balloon rise when it is due.
   void SetTime(int seconds);
   /// Also decides whether this deal's points count double.
   void InitScore();
@@ -145,7 +146,6 @@ class IngameUIController : public SingletonBase<IngameUIController> {
     Ref<UILabel> count, subject;
   };
 
-  void OnInit() override {}
   void BindTopBar();
   void BindTableControls();
   void BindLobby();
@@ -157,6 +157,7 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   void SwitchLobbyButtons(bool value);
   void SwitchEventControls(bool value);
   void BlockAdsPoint(bool blocked);
+  void RefreshAdsPointButton();
   Routine NoMoreHintProc();
 
   void BonusBalloonOn();

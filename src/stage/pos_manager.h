@@ -11,7 +11,6 @@ class PosManager : public SingletonBase<PosManager> {
   void PosInit();
 
  private:
-  void OnInit() override {}
   void Init();
   Routine ResetWidget();
 

@@ -115,19 +115,21 @@ class StageManager : public SingletonBase<StageManager> {
   void OnApplicationFocus(bool focus) override;
 
  private:
-  void OnInit() override {}
+  static constexpr const char* kLetterBoardPopup = "ui_popup_holidayevent";
+
   void Update() override;
   void StageInit();
   void RestoreDeal();
   void OpenLobby();
   void RunDealClock();
   void ShowPoints(int value);
-  void Freeze(bool frozen, GAME_STATUS resumed);
+  void Freeze(bool frozen);
   void OnFocusLost();
   void OnFocusRegained();
 
   /// True at most once a second for each `lastRedraw`, which it then moves on.
   bool IsRedrawDue(float& lastRedraw) const;
+  void RunCountdowns();
   void CoinTime();
   void EventTime();
   void DoublePointTime();

@@ -1,0 +1,38 @@
+#include "popups/sound_buttons.h"
+
+#include "core/game_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/ui/button_color.h"
+#include "widgets/ui_sprite.h"
+
+namespace km {
+namespace {
+
+constexpr Color kOnColor{0.121f, 0.6f, 0.823f, 1};
+constexpr Color kOffColor{0.56f, 0.56f, 0.56f, 1};
+
+void ShowSwitch(UISprite& button, bool on, const std::string& icon) {
+  button.Get<BRMButtonColor>()->SetDefaultColor(on ? kOnColor : kOffColor);
+  button.Child<UISprite>("Icon")->SetSprite(on ? icon : icon + "_off");
+}
+
+}  // namespace
+
+void ToggleBgm() {
+  GameManager& game = *GameManager::Instance();
+  game.SetBgm(!game.isBgm());
+  SoundManager::Instance()->SwitchBgm(game.isBgm());
+}
+
+void ToggleEffects() {
+  GameManager& game = *GameManager::Instance();
+  game.SetEffect(!game.isEffect());
+  SoundManager::Instance()->SwitchEffect(game.isEffect());
+}
+
+void ShowSoundSettings(UISprite& bgmButton, UISprite& effectButton) {
+  ShowSwitch(bgmButton, GameManager::Instance()->isBgm(), "icon_music");
+  ShowSwitch(effectButton, GameManager::Instance()->isEffect(), "icon_sound");
+}
+
+}  // namespace km

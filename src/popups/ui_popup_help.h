@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/ui/ui_popup_base.h"
+
+namespace km {
+
+/// The scrolling page that teaches the game. Game time stands still while it is open.
+class UIPopupHelp : public UIPopupBase {
+ public:
+  void Open() { HoldGame(true); }
+  void OnClickClose();
+
+ private:
+  bool OnKeyBack() override;
+  static void HoldGame(bool hold);
+};
+
+}  // namespace km

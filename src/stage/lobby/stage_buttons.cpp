@@ -1,0 +1,119 @@
+#include "core/game_manager.h"
+#include "core/message_popup_manager.h"
+#include "core/ui/notices.h"
+#include "platform/platform.h"
+#include "popups/open_popup.h"
+#include "popups/ui_popup_daily_mission.h"
+#include "popups/ui_popup_double_point.h"
+#include "popups/ui_popup_onecard_change.h"
+#include "popups/ui_popup_review.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/shop/ui_popup_shop.h"
+#include "services/social/social_manager.h"
+#include "stage/ingame_ui_controller.h"
+#include "stage/stage_manager.h"
+
+namespace km {
+namespace {
+
+constexpr int kDealsBetweenDoubleOffers = 3;
+constexpr int kReviewDue = 3;
+constexpr int kLetterRewardTaken = 1;
+/// Of each booster.
+constexpr int kLetterRewardCount = 25;
+
+/// The player is about to be sent out of the game, and shall come back to no interstitial.
+void ExpectFocusReturn() { AdsManager::Instance()->_isAdShow = true; }
+
+void GrantLetterReward() {
+  PlayData& record = PlayerRecord();
+  record.SetHintItem(kLetterRewardCount);
+  record.SetUndoItem(kLetterRewardCount);
+  record.SetShuffleItem(kLetterRewardCount);
+  record.SetMagicItem(kLetterRewardCount);
+  IngameUIController::Instance()->RefreshAllItem();
+  record._userHolidayEvent.CompleteEvent();
+  SavePlayerRecord();
+  FireBaseAnalyticsManager::Instance()->SendLog(FireBaseAnalyticsManager::_eventSingSpringComplete);
+}
+
+}  // namespace
+
+void StageManager::ClickPause() {
+  if (UIPopupBase::PopupCount() == 0 && GameManager::Instance()->CAN_CLICK) SetPause(true);
+}
+
+void StageManager::ClickEventPause() {
+  SetEventPause(true);
+  MessagePopupManager::Instance()->AddCloseFunc(Bind([this](bool byKey) { CloseEventPause(byKey); }));
+}
+
+void StageManager::ClickFacebook() { OpenPopup<UIPopupDailyMission>("ui_popup_dailymission", PayMissionReward); }
+
+void StageManager::ClickReview() {
+  const Platform& platform = Platform::Get();
+  ExpectFocusReturn();
+  platform.links.Open(IngameUIController::Instance()->isMarlquay ? platform.settings.marlquayStoreUrl
+                                                                 : platform.settings.quillmereStoreUrl);
+}
+
+void StageManager::ClickRanking() {
+  if (!GameManager::Instance()->IsNetworkConnected()) {
+    AskQuestion("check_network", {});
+    return;
+  }
+  ExpectFocusReturn();
+  SocialManager::Instance()->ShowLeaderBoard();
+}
+
+void StageManager::ClickAchieve() {
+  ExpectFocusReturn();
+  SocialManager::Instance()->ShowAchivement();
+}
+
+void StageManager::ClickShop() { OpenPopup<UIPopupShop>("ui_popup_shop", {}, false); }
+
+void StageManager::OnClickHolidayEvent() {
+  UIPopupBase* board = UIPopupBase::Push(kLetterBoardPopup);
+  if (!board) return;
+  SetGameStatus(GAME_STATUS::POPUP);
+  board->PopThen([this](int answer) {
+    SetGameStatus(GAME_STATUS::LOBBY);
+    if (answer == kLetterRewardTaken) GrantLetterReward();
+  });
+}
+
+void StageManager::OpenClickGameMode() {
+  if (GameManager::Instance()->CAN_CLICK && _gameKind == GAME_KIND::THREE) ClickGameMode();
+}
+
+void StageManager::ClickGameMode() {
+  if (DoublePointCheck() && AdsManager::Instance()->GetAdReady() && _point > 0) {
+    OpenPopup<UIPopupDoublePoint>("ui_popup_doublepoint", {}, Bind([this](bool done) { DoubleCoinAction(done); }));
+  } else {
+    DoubleCoinAction(true);
+  }
+}
+
+bool StageManager::DoublePointCheck() {
+  int& dealsLeft = GameManager::Instance()->_doublePointCount;
+  if (dealsLeft < kDealsBetweenDoubleOffers) return false;
+  dealsLeft = 0;
+  return true;
+}
+
+void StageManager::DoubleCoinAction(bool) { OpenPopup<UIPopupOnecardChange>("ui_popup_onecard_change", {}); }
+
+void StageManager::CheckReview() {
+  int& reviewCount = GameManager::Instance()->_reviewCount;
+  if (reviewCount < kReviewDue) return;
+  reviewCount = 0;
+  if (PlayerRecord()._isRating) return;
+  OpenPopup<UIPopupReview>("ui_popup_review", [this](int answer) {
+    SetGameStatus(GAME_STATUS::LOBBY);
+    ApplyRatingAnswer(static_cast<RatingAnswer>(answer));
+  });
+}
+
+}  // namespace km

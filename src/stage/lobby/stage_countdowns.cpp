@@ -1,0 +1,117 @@
+#include "core/config/firebase_database_manager.h"
+#include "core/data/data_manager.h"
+#include "core/game_manager.h"
+#include "core/ui/notices.h"
+#include "core/ui/ui_popup_base.h"
+#include "engine/time.h"
+#include "events/ui_event.h"
+#include "stage/ingame_ui_controller.h"
+#include "stage/lobby/countdown_text.h"
+#include "stage/stage_manager.h"
+
+namespace km {
+namespace {
+
+constexpr float kRedrawSeconds = 1;
+
+TimeSpan TimeUntil(std::int64_t ticks) { return DateTime(ticks) - GameManager::GetLocalTime(); }
+
+TimeWords LocalTimeWords() { return {GameText("day"), GameText("hour"), GameText("min")}; }
+
+}  // namespace
+
+bool StageManager::IsRedrawDue(float& lastRedraw) const {
+  if (_timeTime - lastRedraw < kRedrawSeconds) return false;
+  lastRedraw = _timeTime;
+  return true;
+}
+
+void StageManager::RunCountdowns() {
+  CoinTime();
+  EventTime();
+  DoublePointTime();
+}
+
+void StageManager::CheckFreeCoinCharge() {
+  _freeCoinEndTime = PlayerRecord()._freeCoinDelay;
+  _isCoinTimeCheck = _freeCoinEndTime != 0;
+  _coinFs = Time::Now() - kRedrawSeconds;
+  IngameUIController::Instance()->CheckFreeCoinTime(_isCoinTimeCheck);
+}
+
+void StageManager::CoinTime() {
+  if (!_isCoinTimeCheck || !IsRedrawDue(_coinFs)) return;
+  IngameUIController& ui = *IngameUIController::Instance();
+  const TimeSpan left = TimeUntil(_freeCoinEndTime);
+  ui.SetFreeCoinDelay(FreePointCountdown(left));
+  if (left.Ticks() > 1) return;
+  _isCoinTimeCheck = false;
+  ui.CheckFreeCoinTime(false);
+  SavePlayerRecord();
+}
+
+void StageManager::EventTime() {
+  if (!_isEventTimeCheck || !IsRedrawDue(_eventFs)) return;
+  IngameUIController& ui = *IngameUIController::Instance();
+  const TimeSpan left = TimeUntil(RemoteConfig()._eventEnd.Ticks());
+  const std::string text = EventCountdown(left);
+  ui.SetEventTime(text);
+  if (UIEvent* eventLobby = UIEvent::Existing()) eventLobby->SetTimeLabel(text);
+  if (left.Ticks() > 0) return;
+  _isEventTimeCheck = false;
+  ui.SwitchEventIcon(false);
+}
+
+void StageManager::DoublePointTime() {
+  if (!_isDoubleTimeCheck || !IsRedrawDue(_doublePointFs)) return;
+  IngameUIController& ui = *IngameUIController::Instance();
+  const TimeSpan left = TimeUntil(PlayerRecord()._doublePointTime);
+  ui.SetDoublePointItme(DoublePointCountdown(left, LocalTimeWords()));
+  if (left.Ticks() > 0) return;
+  _isDoubleTimeCheck = false;
+  ui.SwitchDoublePoint(false);
+}
+
+void StageManager::GemPassTime() {
+  if (!IsRedrawDue(_gemPassFs) || TimeUntil(_gemPassEndTime).Ticks() >= 0) return;
+  UserVipPassEvent& pass = PlayerRecord()._userVipPass;
+  pass.Init();
+  VipPassData& week = pass.GetCurrentWeekendEventData();
+  _gemPassEndTime = week.endTicks;
+  if (week._isFirstNotiComplete) return;
+
+  week.SetFirstNotiComplete();
+  IngameUIController::Instance()->RefreshGemPassInfo();
+  IngameUIController::Instance()->SwitchGemPassObj(true);
+  SavePlayerRecord();
+  StartRoutine(WaitAllPopupOff());
+}
+
+Routine StageManager::WaitAllPopupOff() {
+  while (UIPopupBase::PopupCount() > 0) co_await NextFrame{};
+  ShowNotice("gempass_start");
+}
+
+Routine StageManager::SpringEventTimeProc() {
+  IngameUIController& ui = *IngameUIController::Instance();
+  ui.SwitchSpringEventIcon(true);
+  while (true) {
+    const TimeSpan left = TimeUntil(PlayerRecord()._userHolidayEvent.endTick);
+    ui.SetSpringEventTime(LetterEventCountdown(left, LocalTimeWords()));
+    if (left.Ticks() < 0) break;
+    co_await Seconds{kRedrawSeconds};
+  }
+  ui.SwitchSpringEventIcon(false);
+
+  // Closing the letter board returns to the lobby, so it must not open over anything else.
+  while (!UIPopupBase::GetPopupTagName(kLetterBoardPopup)) {
+    const bool isFree = GameManager::Instance()->CAN_CLICK && !ui._isLevelUpPointProc && UIPopupBase::PopupCount() == 0;
+    if (_gameStatus == GAME_STATUS::LOBBY && isFree) {
+      OnClickHolidayEvent();
+      co_return;
+    }
+    co_await NextFrame{};
+  }
+}
+
+}  // namespace km

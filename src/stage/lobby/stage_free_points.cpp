@@ -1,0 +1,73 @@
+#include "base/format.h"
+#include "core/config/firebase_database_manager.h"
+#include "core/data/data_manager.h"
+#include "core/game_manager.h"
+#include "core/ui/notices.h"
+#include "popups/open_popup.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/ui_popup_no_ads.h"
+#include "services/analytics/attribution_manager.h"
+#include "stage/ingame_ui_controller.h"
+#include "stage/stage_manager.h"
+#include "stage/village/age.h"
+#include "stage/village/ui_village.h"
+
+namespace km {
+
+bool StageManager::CanTakeFreePoints() const {
+  const bool isLocked = GameManager::GetLocalTime().Ticks() < PlayerRecord()._freeCoinDelay;
+  return !isLocked && GameManager::Instance()->CAN_CLICK && UIVillage::Instance()->AgeUnderConstruction();
+}
+
+void StageManager::ClickAdsPoint() {
+  if (!CanTakeFreePoints()) return;
+  const PlayData& record = PlayerRecord();
+  if (record._isNoBanner) {
+    OkAdsPoint(false);
+  } else if (!GameManager::Instance()->IsNetworkConnected()) {
+    ShowNotice("offline_noads");
+  } else if (!AdsManager::Instance()->GetAdReady() && record._rewardVideoSkipCount <= 0) {
+    IngameUIController::Instance()->OpenNoAds(NOADS_CALL_PLACE::LOBBY_FREE_POINT);
+  } else {
+    OfferVideo("ads_point", [this](bool ticketSpent) { OkAdsPoint(ticketSpent); });
+  }
+}
+
+void StageManager::OkAdsPoint(bool useSkipVideo) {
+  if (useSkipVideo || PlayerRecord()._isNoBanner) {
+    GrantFreePoints();
+    return;
+  }
+  AdsManager::Instance()->ShowAds(Bind([this](bool watched) {
+    if (watched) GrantFreePoints();
+  }));
+}
+
+void StageManager::GrantFreePoints() {
+  const int points = GameManager::Instance()->GetFreePoint();
+  ShowMessage(GameText("notice"), Format(GameText("earn_point"), points), [this] { ClickAdsPointOk(); });
+  SetBonusPoint(points);
+  PlayerRecord().SetFreeCoinDelay(GameManager::GetLocalTime().AddMinutes(RemoteConfig()._freePointTime).Ticks());
+  SavePlayerRecord();
+  CheckFreeCoinCharge();
+  AppsFlyerManager::Instance()->SendEvent(APPSFLYER_EVENT::ADS_POINT);
+}
+
+void StageManager::ClickAdsPointOk() {
+  IngameUIController& ui = *IngameUIController::Instance();
+  ui.SwitchPointObj(true);
+  StartRoutine(ui.EarlyPointProc([this](bool done) { AdsPointProcAction(done); }, false, true));
+}
+
+void StageManager::AdsPointProcAction(bool) {
+  if (CAge* tile = UIVillage::Instance()->_currentAge) tile->SetBrightColor();
+  IngameUIController::Instance()->SwitchPointObj(false);
+  DailyMissionUpdate();
+}
+
+void StageManager::DailyMissionUpdate() {
+  IngameUIController& ui = *IngameUIController::Instance();
+  if (ui._isAgeClear) StartRoutine(ui.EarlyPointAgeCompletePorc());
+}
+
+}  // namespace km
