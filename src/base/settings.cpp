@@ -38,6 +38,8 @@ void VisitMembers(Self& settings, Visit visit) {
   visit("/other_game_url", settings.otherGameUrl);
   visit("/marlquay_image_url", settings.marlquayImageUrl);
   visit("/support_mail", settings.supportMail);
+  visit("/marlquay_store_url", settings.marlquayStoreUrl);
+  visit("/quillmere_store_url", settings.quillmereStoreUrl);
   visit("/account", settings.account);
   visit("/notch", settings.notch);
   visit("/offline", settings.offline);

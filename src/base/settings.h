@@ -30,6 +30,9 @@ struct Settings {
   std::string otherGameUrl = "https://kestrelmoor.example/more";
   std::string marlquayImageUrl = "https://kestrelmoor.example:3100/img/marlquay.png";
   std::string supportMail = "support@kestrelmoor.example";
+  /// The store pages of the two promoted games.
+  std::string marlquayStoreUrl = "https://kestrelmoor.example/marlquay";
+  std::string quillmereStoreUrl = "https://kestrelmoor.example/quillmere";
 
   std::string account;  ///< name of the local account; empty for the user's login name
   bool notch = false;

@@ -17,6 +17,7 @@
 #include "services/analytics/attribution_manager.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
+#include "stage/effects/touch_feedback.h"
 #include "widgets/ui_toolkit.h"
 
 namespace km {
@@ -32,6 +33,7 @@ void InstallHooks() {
   UIToolkit& toolkit = UIToolkit::Current();
   // The gate guards the village; a popup's own list always scrolls.
   toolkit.canScroll = [] { return GameManager::Instance()->CAN_SCROLL_DRAG || UIPopupBase::PopupCount() > 0; };
+  toolkit.onPress = [](Vec2 position, Camera* camera) { FeedBackUI::Instance()->SetFeedBackUI(position, camera); };
 }
 
 }  // namespace

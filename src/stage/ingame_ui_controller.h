@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/singleton.h"
 
@@ -11,15 +12,26 @@ namespace km {
 
 class Animation;
 class BoxCollider;
+class CAge;
 class Camera;
+class CObject;
+class EarlyWidgets;
+class FireWorksSoundManager;
 class ParticleSystem;
 class ReplaceWordForLanguage;
+class ResultWidgets;
 class UILabel;
 class UIPanel;
 class UIRoot;
 class UISlider;
 class UISprite;
+class UITexture;
 class UIWidget;
+enum class NOADS_CALL_PLACE;
+struct BonusLine;
+struct DoublingButton;
+struct ResultBonus;
+struct WonDeal;
 
 /// Owns the widgets of the main scene: everything else changes the interface through its operations. The play HUD, the
 /// lobby and the bonus balloon are in hud/; the result screen, the point transfer and the ways out of a deal in
@@ -124,20 +136,88 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   Ref<ParticleSystem> _colorPaper;
   Ref<ReplaceWordForLanguage> _winningStreakReplace;
 
-  // The result screen, the point transfer and the ways out of a deal (result/).
+  // The result screen (result/result_sequence.cpp).
+  /// Hides the village and starts the celebration.
   void YouWin();
+  /// Books the win, counts its bonuses up and offers to pour the total.
   void OpenResult();
-  void SwitchPausePopup(bool value);
-  Routine EarlyPointProc(std::function<void(bool)> action, bool isResult, bool isLobbyAdsPoint);
-  Routine EarlyPointAgeCompletePorc();
+  int GetTimeBonus() const;
+  /// The factor by which the streak raises a total.
+  float GetWinningStreakPercent() const;
+  void ClickResultPointOk();
+  Routine CaptureScreen();
+
+  // The result's offers (result/result_offers.cpp).
+  void ClickDouble();
+  void ClickVideoSkipDouble();
+  /// Pours the stage's points as the reward for sharing.
   Routine ShareCoinProc();
-  void AutoMoveNextNewAge();
+  /// The reward on the share button, which shows only while it can be earned.
   void SetShareIcon(bool value);
+  void OpenNoAds(NOADS_CALL_PLACE where);
+
+  // Daily missions (result/mission_progress.cpp).
+  /// Counts a won deal with that total and that many seconds.
+  void RefreshDailyMissionValue(int point, float time);
+  /// Counts points that were poured without a win. False when no mission wants them.
+  bool RefreshDailyPointMission(int point);
+  /// Marks the missions that are done, and shows their number.
   void RefreshDailyMissionValue();
 
-  bool _isAgeClear = false;
-  bool _isAgeClearShare = false;
-  bool _isLevelUpPointProc = false;
+  // Pouring points into the village (result/point_transfer.cpp).
+  using Action = std::function<void(bool)>;
+  /// The transfer. `isBonusBtn` marks the result's doubling; the lobby's free points are never doubled.
+  Routine LevelupPointProc(int point, bool isBonusBtn, bool isResult, bool isLobbyAdsPoint);
+  /// Clears the screen, pours the stage's points outside a result, restores the screen and calls `action`.
+  Routine EarlyPointProc(Action action, bool isResult, bool isLobbyAdsPoint);
+  /// Goes on to the next age after such a transfer has finished one.
+  Routine EarlyPointAgeCompletePorc();
+  void UpdateAgeInfo() { StartRoutine(AfterUpdateAgeProc()); }
+  void AfterUpdateAge() { UpdateAgeInfo(); }
+  /// Scrolls to the player's age after a release has opened it.
+  void AutoMoveNextNewAge() { StartRoutine(AutoMoveNextNewAgeProc()); }
+  void GiveupPoint(int point) { StartRoutine(LevelupPointProc(point, false, true, false)); }
+  void EarlyEndGame(const Action& action);
+  void EalryUpdateItem(const Action& action) { EarlyEndGame(action); }
+  void ClickEalryPointOk();
+  void ClickEalryAgeCompleteOk() { _isEalryAgeClearOk = true; }
+  void SetBuildCompleteClick() { _isBuildCompleteClick = true; }
+  void SetBuildStructureComplete() { _isBuildStructureComplete = true; }
+  void SetFlyingPointEnd() { _isFlyingPointEnd = true; }
+
+  // Notices over the village (result/result_binding.cpp).
+  void SwitchGoodjob(bool value);
+  void SetBuildCompleteText(std::string_view text);
+  void SwitchAgeClear(bool value, std::string_view ageName);
+  /// Hands back the rays held so far, and holds these.
+  void SetGodsRay(std::vector<Ref<CObject>> rays);
+  void OffGodsRay() { SetGodsRay({}); }
+
+  // Leaving a deal (result/leaving.cpp). The operations that ignore their flag serve as an `Action`.
+  void SwitchPausePopup(bool value);
+  /// For a new deal, and for the lobby. `isInit` ends the winning streak.
+  void ClickNewGameWiningStreak(bool isInit);
+  void ClickDoneWiningStreakYes(bool isInit);
+  /// These three pour the deal's points first.
+  void NewGameAction(bool) { PourAndThen(&IngameUIController::ClickNewGameAction); }
+  void DoneAction(bool) { PourAndThen(&IngameUIController::ClickDoneAction); }
+  void RetryAction(bool) { PourAndThen(&IngameUIController::ClickRetryAction); }
+  void ClickNewGameAction(bool);
+  void ClickDoneAction(bool);
+  void ClickRetryAction(bool);
+  /// Pours the deal's points and deals again, after a change of the draw mode.
+  void StartEarlyPointProc();
+  void StartNewGameCardChangeAction(bool) { ClickNewGameAction(true); }
+  void ClickNewGameResult() { StartRoutine(RePositionCardPanel()); }
+  void ClickDoneResult() { StartRoutine(RePositionCardPanelResult()); }
+  void UpdateItem() { ClickDoneResult(); }
+  void DailyMission() { ClickDoneResult(); }
+
+  bool _isAgeClear = false;          ///< the last transfer finished the age, and the village has not moved on yet
+  bool _isAgeClearShare = false;     ///< the share text speaks of that age
+  bool _isLevelUpPointProc = false;  ///< a transfer runs
+  Ref<UITexture> _youWinSpr;
+  Ref<FireWorksSoundManager> _fireWorksSoundManager;
 
  private:
   /// A booster's button with its count and its caption.
@@ -163,6 +243,59 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   void BonusBalloonOn();
   Routine BonusBalloonOnProc();
   void ClickBalloonAdYes(bool useVideoSkip);
+
+  Routine ResultProc();
+  void PrepareResult(bool pours);
+  void ShowResultPanel(bool pours, bool doubled);
+  void ShowRunningTotal(int points);
+  Routine CountResultProc(WonDeal deal, ResultBonus bonus);
+  /// Brings the line in and adds its points to the total. `alongside` follows the count's progress.
+  Routine BonusLineProc(BonusLine line, int points, std::function<void(float)> alongside);
+  /// A count with its sound, which a tap on the background cuts short.
+  Routine CountProc(float seconds, std::function<void(float)> show);
+  Routine PourResultProc(int total);
+  void ShowAgeCompleteButtons();
+  static const std::string& AgeCompleteText();
+
+  void PrepareDoubling();
+  void SwitchResultBestLabel(bool value);
+  void SwitchResultSecondBtns(bool value);
+  void RefreshVideoSkipOwnLabel();
+  void OkDoubleCoin(bool useVideoSkip);
+  void TakeDoubling(DoublingButton& button);
+  Routine DoubleCoinProc();
+  Routine PourRewardProc(int point, bool isBonusBtn);
+
+  Routine ConfirmEarlyPointsProc(int point, bool doubled);
+  Routine FillProc(int point);
+  /// The score falls from `point` to `left` while the open building gains `poured`.
+  Routine FillPassProc(Ref<CAge> tile, int point, int left, int poured);
+  void LaunchFlyingPoint(bool isLast);
+  /// Waits for the tap on the finished building, and then for the tile's presentation of it.
+  Routine CelebrateProc(Ref<CAge> tile, void (CAge::*present)());
+  void ClearScreenForTransfer();
+  void RestoreScreenAfterTransfer();
+  Routine ConfirmEarlyAgeProc();
+  Routine AfterUpdateAgeProc();
+  Routine AutoMoveNextNewAgeProc();
+
+  /// From 0, where the table and the village stand during play, to 1, under a result.
+  void PoseSlide(float away);
+  Routine SlideAwayProc();
+  Routine SlideBackProc();
+  static void FadeMusic(bool up);
+
+  using FollowUp = void (IngameUIController::*)(bool);
+  void OnPauseClosed(int choice);
+  void ConfirmLeaving(bool quits);
+  void LeaveDeal(FollowUp followUp);
+  void PourAndThen(FollowUp followUp);
+  /// Brightens the tile after a transfer. True when that finished the age, whose successor then takes over.
+  bool MoveOnFromFinishedAge();
+  void ReturnToLobby();
+  Routine CloseResultProc();
+  Routine RePositionCardPanel();
+  Routine RePositionCardPanelResult();
 
   // Where the table and the village stand during play (start) and under the result (end).
   static constexpr Vec3 _cardPanelStart{0, -100, 0}, _cardPanelEnd{0, -360, 0};
@@ -206,6 +339,18 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   Ref<BoxCollider> _balloonBtnClick;
   RoutineHandle _bonusBalloonProc;
   bool _isBalloonClick = false;
+
+  // The result and the transfer.
+  Ref<ResultWidgets> _result;
+  Ref<EarlyWidgets> _early;
+  Ref<Node> _goodJob, _ageClearObj;
+  Ref<UILabel> _buildCompletelabel, _ageClearName;
+  std::vector<Ref<CObject>> _godsRay;
+  /// The last result's total, which the doubling pours again.
+  int _doublePoint = 0;
+  // What a transfer waits for.
+  bool _isEalryPointOk = false, _isEalryAgeClearOk = false;
+  bool _isBuildCompleteClick = false, _isBuildStructureComplete = false, _isFlyingPointEnd = false;
 };
 
 }  // namespace km

@@ -1,0 +1,208 @@
+// The ways out of a deal: from the pause popup, and from the result.
+
+#include "base/format.h"
+#include "core/data/data_manager.h"
+#include "core/game_manager.h"
+#include "core/message_popup_manager.h"
+#include "core/sound/fire_works_sound_manager.h"
+#include "core/ui/notices.h"
+#include "popups/open_popup.h"
+#include "popups/ui_popup_double_point.h"
+#include "popups/ui_popup_winning_streak.h"
+#include "services/ads/ads_manager.h"
+#include "stage/ingame_ui_controller.h"
+#include "stage/result/result_widgets.h"
+#include "stage/stage_manager.h"
+#include "stage/village/age.h"
+#include "stage/village/ui_village.h"
+#include "table/card_manager.h"
+#include "table/save/game_save_data.h"
+
+namespace km {
+namespace {
+
+/// The pause popup's answers.
+enum PauseChoice { kResume, kRetry, kNewGame, kQuit };
+
+void BrightenTile() {
+  if (CAge* tile = UIVillage::Instance()->_currentAge) tile->SetBrightColor();
+}
+
+void EndStreak() {
+  PlayerRecord().InitWinningStreak();
+  PlayerRecord().SetDailyWiningStreakPoint(0);
+  SavePlayerRecord();
+}
+
+std::string StreakWarning(bool quits, int streak) {
+  const std::string& action = GameText(quits ? "game_quit" : "newgame");
+  if (streak == 1) return Format(GameText(quits ? "winningstreak_init_1" : "winningstreak_init_2"), action, action);
+  return Format(GameText(quits ? "winningstreak_init_0" : "winningstreak_init"), action, streak, action);
+}
+
+}  // namespace
+
+void IngameUIController::SwitchPausePopup(bool value) {
+  if (!value) return;
+  SwitchGameButtons(false, true);
+  SwitchAutoCompleteBtn(false);
+  if (UIPopupBase* popup = UIPopupBase::Push("ui_popup_pause")) {
+    popup->PopThen(Bind([this](int choice) { OnPauseClosed(choice); }));
+  }
+}
+
+void IngameUIController::OnPauseClosed(int choice) {
+  CardManager& table = *CardManager::Instance();
+  StageManager::Instance()->SetGameStatus(GAME_STATUS::PLAY);
+  TopInfoPanelParentChange(nullptr, kVillageScrollDepth);
+  SwitchGameButtons(true, true);
+  SwitchAutoCompleteBtn(table._isAutoCompleteBtnOn);
+  if (choice == kResume) return;
+
+  table._isGameRestartOrNewGameOrExit = true;
+  if (choice != kRetry) return ConfirmLeaving(choice == kQuit);
+  StopBonusBalloon();
+  StageManager::Instance()->SetPause(false);
+  ClickRetryAction(true);
+}
+
+void IngameUIController::ConfirmLeaving(bool quits) {
+  const auto answered = [this, quits](int choice) {
+    if (choice == UIPopupWinningStreak::kStay) return StageManager::Instance()->SetPause(false);
+    const bool endsStreak = choice == UIPopupWinningStreak::kLoseStreak;
+    quits ? ClickDoneWiningStreakYes(endsStreak) : ClickNewGameWiningStreak(endsStreak);
+  };
+  const int streak = PlayerRecord()._winningStreakPoint;
+  if (streak <= 0) return answered(UIPopupWinningStreak::kLoseStreak);
+  OpenPopup<UIPopupWinningStreak>("ui_popup_winningstreak", Bind(answered), StreakWarning(quits, streak));
+}
+
+void IngameUIController::ClickNewGameWiningStreak(bool isInit) {
+  if (isInit) EndStreak();
+  LeaveDeal(&IngameUIController::ClickNewGameAction);
+}
+
+void IngameUIController::ClickDoneWiningStreakYes(bool isInit) {
+  if (isInit) {
+    EndStreak();
+  } else {
+    CardManager::Instance()->SwitchWinningCount(true, true);
+    CardManager::Instance()->WinningStraekAni();
+  }
+  LeaveDeal(&IngameUIController::ClickDoneAction);
+}
+
+void IngameUIController::LeaveDeal(FollowUp followUp) {
+  StageManager& stage = *StageManager::Instance();
+  stage.CanSaveGame(false);
+  StopBonusBalloon();
+  ++GameManager::Instance()->_doublePointCount;
+  stage.SetPause(false);
+  SwitchAutoCompleteBtn(false);
+  MessagePopupManager::Instance()->DeleteCloseFunc();
+  GameSaveData::DeleteData();
+  stage.SetGameGiveUp(true);
+
+  if (UIVillage::Instance()->IsClearAge()) {
+    if (stage._point > PlayerRecord()._bestScore) {
+      PlayerRecord().SetBestScore(stage._point);
+      SavePlayerRecord();
+    }
+    std::invoke(followUp, this, true);
+  } else if (stage.DoublePointCheck() && AdsManager::Instance()->GetAdReady() && stage._point > 0) {
+    OpenPopup<UIPopupDoublePoint>("ui_popup_doublepoint", {}, Bind([this, followUp](bool) { PourAndThen(followUp); }));
+  } else {
+    PourAndThen(followUp);
+  }
+}
+
+void IngameUIController::PourAndThen(FollowUp followUp) {
+  if (StageManager::Instance()->_point <= 0) return EalryUpdateItem(std::bind_front(followUp, this));
+  StartRoutine(EarlyPointProc(std::bind_front(followUp, this), false, false));
+}
+
+void IngameUIController::StartEarlyPointProc() {
+  StartRoutine(EarlyPointProc(std::bind_front(&IngameUIController::StartNewGameCardChangeAction, this), false, false));
+}
+
+bool IngameUIController::MoveOnFromFinishedAge() {
+  BrightenTile();
+  if (!_isAgeClear) return false;
+  StartRoutine(EarlyPointAgeCompletePorc());
+  return true;
+}
+
+void IngameUIController::ClickNewGameAction(bool) {
+  if (!MoveOnFromFinishedAge()) CardManager::Instance()->ReStart();
+}
+
+void IngameUIController::ClickRetryAction(bool) {
+  SwitchAutoCompleteBtn(false);
+  MessagePopupManager::Instance()->DeleteCloseFunc();
+  if (!MoveOnFromFinishedAge()) CardManager::Instance()->ReTry();
+}
+
+void IngameUIController::ClickDoneAction(bool) {
+  ReturnToLobby();
+  if (!MoveOnFromFinishedAge()) GameManager::Instance()->CheckNotice();
+  SwitchGemPassObj(true);
+}
+
+void IngameUIController::ReturnToLobby() {
+  CardManager::Instance()->CardMamagerInit();
+  SwitchLobbyUI(true);
+  SwitchGameButtons(false, true);
+  SwitchBottomButtons(true);
+  StageManager::Instance()->SetGameStatus(GAME_STATUS::LOBBY);
+  GameManager::Instance()->SetCanScrollDrag(true);
+  UIVillage::Instance()->ArrowCheck();
+  StageManager::Instance()->CheckFreeCoinCharge();
+}
+
+Routine IngameUIController::CloseResultProc() {
+  BrightenTile();
+  OffGodsRay();
+  FadeMusic(true);
+  SwitchGoodjob(false);
+  GameManager::Instance()->SetCanClick(false);
+  _result->Hide();
+  CardManager::Instance()->SwitchBackCardObjs(false);
+  Routine slide = SlideBackProc();
+  co_await slide;
+  GameManager::Instance()->SetCanClick(true);
+}
+
+Routine IngameUIController::RePositionCardPanel() {
+  Routine close = CloseResultProc();
+  co_await close;
+  SwitchGameButtons(true, true);
+  CardManager::Instance()->GameStart(false);
+  StageManager::Instance()->SetGameStatus(GAME_STATUS::PLAY);
+}
+
+Routine IngameUIController::RePositionCardPanelResult() {
+  GameManager& game = *GameManager::Instance();
+  UIVillage::Instance()->SwitchAgeTitle(true);
+  StageManager::Instance()->SwitchShareCamera(false);
+  _fireWorksSoundManager->Stop();
+  SwitchAgeClear(false, "");
+  Routine close = CloseResultProc();
+  co_await close;
+  ReturnToLobby();
+
+  const int knownAges = PlayerRecord()._ageCount;
+  if (std::exchange(_isAgeClear, false)) {
+    UpdateAgeInfo();
+  } else if (knownAges != -1 && knownAges < game._systeAgeCount) {
+    game.CheckEventItme();
+    ShowNotice("new_age_update", Bind([this] { AutoMoveNextNewAge(); }));
+  } else {
+    game.CheckNotice();
+  }
+  PlayerRecord().SetAgeCount(game._systeAgeCount);
+  SavePlayerRecord();
+  if (PlayerRecord()._winningStreakPoint > 1) CardManager::Instance()->SwitchWinningCount(true, true);
+  SwitchGemPassObj(true);
+}
+
+}  // namespace km
