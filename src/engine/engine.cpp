@@ -96,6 +96,9 @@ void Engine::Step(float seconds, bool draw) {
   std::swap(_events, _delivering);
   for (const InputEvent& event : _delivering) Deliver(event);
   for (const auto& poll : _pollers) poll();
+  // After the pollers, so that the game learns how a cover ended before its focus returns.
+  std::erase_if(_covers, [](const auto& cover) { return !cover.first.IsAlive(); });
+  RefreshFocus();
 
   Scenes::RunStarts();
   Scenes::RunUpdates();
@@ -124,13 +127,25 @@ void Engine::AddPoller(std::function<void()> poll) { _pollers.push_back(std::mov
 
 void Engine::Deliver(const InputEvent& event) {
   using Kind = InputEvent::Kind;
+  if (event.kind == Kind::Back && !_covers.empty()) {
+    if (const auto [life, onBack] = _covers.back(); life.IsAlive()) onBack();
+    return;
+  }
   Input::Note(event);
   if (event.kind == Kind::Quit) Quit();
-  if (event.kind == Kind::FocusLost || event.kind == Kind::FocusGained) SetFocus(event.kind == Kind::FocusGained);
+  if (event.kind == Kind::FocusLost || event.kind == Kind::FocusGained) {
+    _windowHasFocus = event.kind == Kind::FocusGained;
+    RefreshFocus();
+  }
   if (_presenter) _presenter->Handle(event);
 }
 
-void Engine::SetFocus(bool focus) {
+void Engine::Cover(const Object& owner, std::function<void()> onBack) {
+  _covers.emplace_back(owner.Life(), std::move(onBack));
+}
+
+void Engine::RefreshFocus() {
+  const bool focus = _windowHasFocus && _covers.empty();
   if (std::exchange(_hasFocus, focus) == focus) return;
   Scenes::Broadcast([focus](Component& component) { component.OnApplicationFocus(focus); });
 }

@@ -88,7 +88,7 @@ class Engine {
 
  private:
   void Deliver(const InputEvent& event);
-  void SetFocus(bool focus);
+  void RefreshFocus();
   void DrawFrame();
   void BuildDrawList(const Camera* camera, glm::ivec2 pixels);
   Window& OpenWindow();
@@ -99,9 +99,10 @@ class Engine {
   Presenter* _presenter = nullptr;
   std::vector<InputEvent> _events, _delivering;
   std::vector<std::function<void()>> _pollers;
+  std::vector<std::pair<Lifeline, std::function<void()>>> _covers;
   FrameStats _stats;
   int _frameRate = 50;
-  bool _hasFocus = true, _quitAsked = false, _hasQuit = false;
+  bool _windowHasFocus = true, _hasFocus = true, _quitAsked = false, _hasQuit = false;
 };
 
 }  // namespace km
