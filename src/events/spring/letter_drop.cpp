@@ -1,0 +1,66 @@
+// The card table's share in the spring event: the check for a letter, and the drop of its bag.
+
+#include "base/parse.h"
+#include "core/game_manager.h"
+#include "core/pool/object_pool.h"
+#include "core/saturate.h"
+#include "core/sound/sound_manager.h"
+#include "core/storage/secure_prefs.h"
+#include "engine/audio/audio.h"
+#include "engine/time.h"
+#include "events/spring/flying_sprite_obj.h"
+#include "events/spring/ui_popup_lucky_bag.h"
+#include "stage/stage_manager.h"
+#include "table/card_manager.h"
+
+namespace km {
+namespace {
+
+constexpr float kSecondsBetweenChecks = 1;
+/// Where the popup shows the bag, in world units.
+constexpr Vec3 kBagPosition{0, 0.18f, 0};
+
+void HoldTable(CardManager& table, bool held) {
+  GameManager::Instance()->SetInputGates(!held);
+  table.SetCardProcessing(held);
+  StageManager::Instance()->SetGameStatus(held ? GAME_STATUS::POPUP : GAME_STATUS::PLAY);
+}
+
+void CountDroppedLetter() {
+  int count = TryParseInt(SecurePrefs::GetString(kHolidayCountKey)).value_or(0);
+  AddSaturating(count, 1);
+  SecurePrefs::SetString(kHolidayCountKey, std::to_string(count));
+}
+
+}  // namespace
+
+void CardManager::CheckHolidayEvent(Vec3 pos) {
+  if (_gameClear || _isMagicProc || StageManager::Instance()->_gameStatus != GAME_STATUS::PLAY) return;
+  if (Time::Now() - _holidayCheckDeltaTime <= kSecondsBetweenChecks) return;
+  _holidayCheckDeltaTime = Time::Now();
+
+  const int letter = PlayerRecord()._userHolidayEvent.AppearAlphabet();
+  if (letter == UserHolidayEvent::kNoLetter) return;
+  CountDroppedLetter();
+  SavePlayerRecord();
+  ShowLuckyBagAppear(true, letter, pos.x, pos.y);
+}
+
+void CardManager::ShowLuckyBagAppear(bool isShow, int addIndex, float x, float y) {
+  if (!isShow) return;
+  flyingSpriteObj = ObjectPool::Take<CFlyingSpriteObj>(POOL_NAME::FLYINGOBJ);
+  if (!flyingSpriteObj) return;
+  HoldTable(*this, true);
+  SoundManager::Instance()->PlayOneshot(AUDIOMIXERGROUP::EFFECT_MASTER, _audioSource, AUDIOCLIP::TREASURE_ITEM_GET);
+
+  const auto openBag = [this, addIndex](CFlyingSpriteObj* bag) {
+    bag->ObjectOff();
+    flyingSpriteObj = nullptr;
+    auto* popup = UIPopupBase::Push<UIPopupLuckyBag>("ui_popup_luckybag");
+    popup->AddAlphabetItem(addIndex);
+    popup->PopThen(Bind([this](int) { HoldTable(*this, false); }));
+  };
+  flyingSpriteObj->Flying({x, y, 0}, kBagPosition, Bind(openBag), false);
+}
+
+}  // namespace km
