@@ -51,6 +51,8 @@ class GameManager : public EngineSingleton<GameManager> {
   void SetCanClick(bool can) { CAN_CLICK = can; }
   void SetCanScrollDrag(bool can) { CAN_SCROLL_DRAG = can; }
   void SetCanEsc(bool can) { CAN_ESC = can; }
+  /// The click gate and the back-key gate together.
+  void SetInputGates(bool open) { CAN_CLICK = CAN_ESC = open; }
 
   // The player record.
 
