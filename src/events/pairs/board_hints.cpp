@@ -33,7 +33,10 @@ std::vector<Ref<EventCard>> EventCardManager::HintCandidates() {
 }
 
 void EventCardManager::OfferHintShop() {
+  // In the event status the back key would pause the board behind the question.
+  StageManager::Instance()->SetGameStatus(GAME_STATUS::POPUP);
   AskQuestion("no_hint_item", [](bool yes) {
+    StageManager::Instance()->SetGameStatus(GAME_STATUS::EVENT);
     if (yes) OpenPopup<UIPopupShop>("ui_popup_shop", {}, false);
   });
 }
@@ -49,8 +52,8 @@ void EventCardManager::ClickHint() {
   if (hidden.empty()) return;
   PlayEffect(AUDIOCLIP::HINTEVENT);
   EventCard* chosen = hidden[Random::Range(0, static_cast<int>(hidden.size()))];
-  const auto partner =
-      std::ranges::find_if(hidden, [chosen](const EventCard* card) { return card != chosen && card->_id == chosen->_id; });
+  const auto partner = std::ranges::find_if(
+      hidden, [chosen](const EventCard* card) { return card != chosen && card->_id == chosen->_id; });
   if (partner == hidden.end()) return;
 
   _hintOne = chosen;

@@ -10,7 +10,6 @@
 #include "engine/time.h"
 #include "events/pass/gem_pass_item.h"
 #include "events/pass/pass_views.h"
-#include "services/ads/ads_manager.h"
 #include "services/purchase/inapp_manager.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
@@ -21,7 +20,8 @@
 namespace km {
 namespace {
 
-const auto kType = ComponentType<UIPopupGemPass>("UIPopupGemPass").Handler("ClickVipPass", &UIPopupGemPass::ClickVipPass);
+const auto kType =
+    ComponentType<UIPopupGemPass>("UIPopupGemPass").Handler("ClickVipPass", &UIPopupGemPass::ClickVipPass);
 
 constexpr float kRowPitch = 138;
 /// With this row at the top, the list has reached its end.
@@ -32,13 +32,6 @@ constexpr float kSpringStrength = 5;
 constexpr float kLastRowInView = 660;
 constexpr float kLastItemShownY = -14.6f, kLastItemHiddenY = -167;
 constexpr float kSlideSpeed = 3;
-
-std::string VipPassPrice() {
-  const auto& prices = InappManager::Instance()->_info;
-  if (!prices) return {};
-  const auto product = std::ranges::find(*prices, PURCHASE_KIND::VIPPASS, &PRODUCT_INFO::_kind);
-  return product == prices->end() ? std::string() : product->_priceString;
-}
 
 }  // namespace
 
@@ -74,7 +67,6 @@ void UIPopupGemPass::RefreshVipPanel() {
   const bool isOwned = CurrentPassWeek()._hasVipPass;
   Child("popup/Vip/Label")->SetActive(isOwned);
   Child("popup/Vip/Purchase")->SetActive(!isOwned);
-  Child<UILabel>("popup/Vip/Purchase/Price")->SetText(VipPassPrice());
 }
 
 void UIPopupGemPass::FocuseScroll() {
@@ -117,17 +109,6 @@ void UIPopupGemPass::StartNewWeek() {
   OnPopupCancel();
 }
 
-void UIPopupGemPass::ClickVipPass() {
-  if (!GameManager::Instance()->IsNetworkConnected() || !InappManager::Instance()->PresnetInfo()) {
-    ShowNotice("purchase_connect_network");
-    return;
-  }
-  if (CurrentPassWeek()._hasVipPass) return;
-  AskMessage(GameText("infomation"), GameText("vippass_purchase"), [](bool yes) {
-    if (!yes) return;
-    AdsManager::Instance()->_isAdShow = true;
-    InappManager::Instance()->InappPurchase(PURCHASE_KIND::VIPPASS);
-  });
-}
+void UIPopupGemPass::ClickVipPass() { ShowNotice("purchase_connect_network"); }
 
 }  // namespace km

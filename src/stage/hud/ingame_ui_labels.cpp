@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/random.h"
 #include "engine/time.h"
+#include "events/pass/pass_views.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/village/ui_village.h"
 #include "widgets/ui_label.h"
@@ -94,13 +95,7 @@ void IngameUIController::RefreshVideoSkipOwn() {
   ShowNumber(_noAdsOwn, tickets);
 }
 
-void IngameUIController::RefreshGemPassInfo() {
-  const VipPassData& week = PlayerRecord()._userVipPass.GetCurrentWeekendEventData();
-  const int needed = DataManager::Instance()->RequireLevelupGem(week._level + 1);
-  ShowNumber(_gemLevellabel, week._level);
-  _gemGaugeLabel->SetText(needed > 0 ? Format("{0:N0} / {1:N0}", week._gem, needed) : GameText("complete"));
-  _gemSlider->SetValue(needed > 0 ? static_cast<float>(week._gem) / static_cast<float>(needed) : 1);
-}
+void IngameUIController::RefreshGemPassInfo() { ShowGemGauge(*_gemLevellabel, *_gemGaugeLabel, *_gemSlider); }
 
 void IngameUIController::CheckBtnColor() {
   const CaptionColors colors = CaptionColorsOf(PlayerRecord()._selectedAgeKind);
