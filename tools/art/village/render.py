@@ -171,7 +171,7 @@ class Rendering:
 
         points = self._points(mask) + normal * .5
         sunlit = np.minimum.reduce([shadow.sunlit(points) for shadow in self._shadows])
-        sun = self._sun[mask] = ((normal @ SUN * 1.4).clip(0, 1) ** .75 * sunlit).astype(np.float32)
+        sun = self._sun[mask] = ((normal @ SUN * 1.4).clip(0, 1) ** .55 * sunlit).astype(np.float32)
         sky = 1 + .05 * normal[:, 2] + .06 * (normal[:, 1] - normal[:, 0]) * (1 - sun)
         lit = colour * (sky[:, None] * np.float32(light.shade) + sun[:, None] * np.float32(light.sun))
         lit *= 1 - self._crease[mask][:, None] * np.float32((.36, .38, .28))
