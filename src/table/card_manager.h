@@ -202,6 +202,7 @@ class CardManager : public SingletonBase<CardManager> {
 
   void OnInit() override;
   void Update() override;
+  void OnApplicationFocus(bool focus) override;
   void FindAnchors();
   bool IsSettled() const;
   void CancelHold();

@@ -35,4 +35,9 @@ void CardManager::Update() {
   if (_clickCardIndex != kNoCard && !IsFree()) CancelHold();
 }
 
+/// The release that comes with a loss of focus is not the player's.
+void CardManager::OnApplicationFocus(bool focus) {
+  if (!focus) CancelHold();
+}
+
 }  // namespace km
