@@ -56,6 +56,8 @@ def main():
     rows, templates = [], {}
     for number in age_files():
         age = load_age(number)
+        if len(age.buildings) != BUILDINGS:
+            raise ValueError(f"age {number} has {len(age.buildings)} buildings")
         for level, (building, depth) in enumerate(zip(age.buildings, age.depths())):
             model, index = building.model(), number * BUILDINGS + level
             triangles = model.triangles()
