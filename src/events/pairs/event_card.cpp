@@ -36,7 +36,7 @@ void EventCard::Awake() {
   _front = Child<UISprite>("Card/Front");
   _back = Child<UISprite>("Card/Back");
   _shadow = Child<UISprite>("Shadow");
-  _ani = Get<Animation>();
+  _ani = _aniTransform->Get<Animation>();
   _collider = Get<BoxCollider>();
   _audioSource = Get<AudioSource>();
 }
@@ -55,6 +55,7 @@ CObject* EventCard::InitEventCard(Node* parent, Vec3 localPosition, int id, int 
   node.SetLocalScale(kDealScale);
   node.SetLocalRotation(kNoRotation);
   _aniTransform->SetLocalPosition(Vec3(0));
+  _aniTransform->SetLocalRotation(kNoRotation);
   _aniTransform->SetLocalScale(kNormalScale);
 
   _collider->size = Vec2(x, y);
