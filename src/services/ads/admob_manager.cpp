@@ -3,7 +3,6 @@
 #include "core/config/firebase_database_manager.h"
 #include "core/game_manager.h"
 #include "platform/platform.h"
-#include "services/ads/ads_manager.h"
 
 namespace km {
 namespace {
@@ -17,8 +16,6 @@ bool IsBannerOff() { return GameManager::Instance()->IsBanner_n_intsertitialOff(
 }  // namespace
 
 void AdmobManager::Init() {
-  // That manager starts the advertising service, and counts the banner's impressions too.
-  AdsManager::Instance();
   Platform::Get().ads.Prepare(BannerUnit(), AdFormat::Banner);
   Platform::Get().ads.Subscribe(AdFormat::Banner, Bind([this](const AdNotice& notice) { OnBannerNotice(notice); }));
 }

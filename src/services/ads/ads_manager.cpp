@@ -6,12 +6,15 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/notices.h"
 #include "core/ui/ui_popup_base.h"
+#include "engine/scene/component_type.h"
 #include "engine/time.h"
 #include "platform/platform.h"
 #include "services/analytics/attribution_manager.h"
 
 namespace km {
 namespace {
+
+const auto kType = ComponentType<AdsManager>("AdsManager");
 
 constexpr float kRequestDelay = 5;
 /// Seconds after a video's close in which its reward may still arrive.
@@ -75,7 +78,8 @@ bool AdsManager::ShowFullBanner(bool isNoTime) {
 bool AdsManager::TakeFocusTurn() {
   int64_t& lastTurn = GameManager::Instance()->_focusAdmobDelay;
   const DateTime now = GameManager::GetLocalTime();
-  if (lastTurn != 0 && (now - DateTime(lastTurn)).TotalMinutes() < RemoteConfig()._focusAdmobNewDelayCount) return false;
+  if (lastTurn != 0 && (now - DateTime(lastTurn)).TotalMinutes() < RemoteConfig()._focusAdmobNewDelayCount)
+    return false;
   lastTurn = now.Ticks();
   return true;
 }
