@@ -20,6 +20,14 @@ constexpr int kSaltCount = kSalts.size();
 constexpr std::string_view kIntWord = "int";
 constexpr std::string_view kStringWord = "string";
 
+/// While one lives, the setters leave the flush to `Transaction`.
+struct FlushHold {
+  FlushHold() { ++count; }
+  ~FlushHold() { --count; }
+
+  static inline int count = 0;
+};
+
 Preferences& Prefs() { return Platform::Get().prefs; }
 std::string CheckKey(const std::string& key) { return key + "_encryption_check"; }
 std::string SaltKey(const std::string& key) { return key + "_used_key"; }
@@ -32,7 +40,7 @@ void SealAndFlush(const std::string& key, std::string_view typeWord, std::string
   const int salt = Random::Range(0, kSaltCount);
   Prefs().SetString(CheckKey(key), Digest(typeWord, salt, value));
   Prefs().SetInt(SaltKey(key), salt);
-  Prefs().Flush();
+  if (FlushHold::count == 0) Prefs().Flush();
 }
 
 bool IsSound(const std::string& key, std::string_view typeWord, std::string_view value) {
@@ -50,6 +58,12 @@ void SecurePrefs::SetInt(const std::string& key, int value) {
 void SecurePrefs::SetString(const std::string& key, const std::string& value) {
   Prefs().SetString(key, value);
   SealAndFlush(key, kStringWord, value);
+}
+
+bool SecurePrefs::Transaction(const std::function<void()>& changes) {
+  const FlushHold hold;
+  changes();
+  return FlushHold::count > 1 || Prefs().Flush();
 }
 
 int SecurePrefs::GetInt(const std::string& key, int fallback) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace km {
@@ -11,6 +12,10 @@ class SecurePrefs {
   // Both flush the store.
   static void SetInt(const std::string& key, int value);
   static void SetString(const std::string& key, const std::string& value);
+
+  /// Holds back the flushes of everything that `changes` writes and then flushes once, so that all of it is stored or
+  /// none. False when the flush failed.
+  static bool Transaction(const std::function<void()>& changes);
 
   static int GetInt(const std::string& key, int fallback = 0);
   static std::string GetString(const std::string& key, const std::string& fallback = {});

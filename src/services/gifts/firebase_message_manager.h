@@ -1,14 +1,37 @@
 #pragma once
 
+#include <optional>
+
+#include "core/record/recieve_item.h"
 #include "core/singleton.h"
+#include "platform/push_messaging.h"
 
 namespace km {
 
-/// Offers the gifts of push messages and of the mailbox, and then the lobby's event notices.
+/// Collects the gifts of push messages, and runs the last of the lobby's notices: a push gift or else the mailbox's,
+/// and then the news of the events and the gem pass.
 class FirebaseMessageManager : public EngineSingleton<FirebaseMessageManager> {
  public:
-  void FirebaseMessageInit() {}
-  void CheckRecieveItem() {}
+  /// Listens for push messages, if the cloud services have started.
+  void FirebaseMessageInit();
+  /// The names "h", "u" and "s" give hints, undos and shuffles.
+  void OnMessageReceived(const PushMessaging::Data& data);
+
+  // The steps of the chain; each goes on to the next when its popup has closed.
+  void CheckRecieveItem();
+  void CheckMailBox();
+  void EventPopupCheck();
+
+ private:
+  void OnDestroy() override;
+  void SaveRecieveItem();
+  void CheckGemPass();
+  void OfferGemPassReward();
+
+  /// Received and not yet offered.
+  std::optional<CRecieveItem> _recieveItem;
+  /// Checks of the gem pass since launch; the first never opens it.
+  int _gemPopupCount = 0;
 };
 
 }  // namespace km

@@ -1,0 +1,125 @@
+#include "services/gifts/firebase_message_manager.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/text.h"
+#include "core/config/firebase_database_manager.h"
+#include "core/data/data_manager.h"
+#include "core/game_manager.h"
+#include "core/storage/secure_prefs.h"
+#include "core/ui/notices.h"
+#include "events/ui_event.h"
+#include "events/ui_popup_gem_pass.h"
+#include "platform/platform.h"
+#include "popups/open_popup.h"
+#include "services/gifts/ui_popup_reward_item.h"
+#include "stage/ingame_ui_controller.h"
+#include "stage/stage_manager.h"
+
+namespace km {
+namespace {
+
+/// The value of `GameManager::EVENT_KEY` once the event's lobby has opened by itself.
+constexpr int kEventAnnounced = 1;
+
+std::string Describe(const CRecieveItem& gift) {
+  std::string text = GameText("reward_item");
+  const std::pair<const char*, int> lines[] = {
+      {"hint", gift._hint}, {"shuffle", gift._shuffle}, {"undo", gift._undo}, {"magic", gift._magic}};
+  for (const auto& [textId, count] : lines) {
+    if (count > 0) text += Format("\n{0} : {1:N0}", GameText(textId), count);
+  }
+  return text;
+}
+
+void CheckLiveEvent() {
+  const int told = SecurePrefs::GetInt(GameManager::EVENT_KEY);
+  if (!GameManager::Instance()->IsEventTime()) {
+    if (SecurePrefs::HasKey(GameManager::EVENT_KEY) && told <= kEventAnnounced) UIEvent::Instance()->OpenEventEnd();
+  } else if (told == 0) {
+    SecurePrefs::SetInt(GameManager::EVENT_KEY, kEventAnnounced);
+    UIEvent::Instance()->OpenPopup();
+  }
+}
+
+void CheckLetterEvent() {
+  UserHolidayEvent& event = PlayerRecord()._userHolidayEvent;
+  if (event.IsValidHolidayEvent() && (!event.IsShowFirstPopup || (event.IsClear() && !event.isGetReward))) {
+    StageManager::Instance()->OnClickHolidayEvent();
+  }
+}
+
+VipPassData& PassWeek() { return PlayerRecord()._userVipPass.GetCurrentWeekendEventData(); }
+
+}  // namespace
+
+void FirebaseMessageManager::FirebaseMessageInit() {
+  if (!GameManager::Instance()->isDependencySuccess) return;
+  Platform::Get().push.Subscribe(Bind([this](const PushMessaging::Data& data) { OnMessageReceived(data); }));
+  Log::Info("Listening for push messages");
+}
+
+void FirebaseMessageManager::OnDestroy() { Platform::Get().push.Subscribe({}); }
+
+void FirebaseMessageManager::OnMessageReceived(const PushMessaging::Data& data) {
+  for (const auto& [key, value] : data) {
+    if (!_recieveItem) _recieveItem.emplace();
+    const std::string name = ToLower(key);
+    const int count = std::max(TryParseInt(value).value_or(0), 0);
+    if (name == "h") _recieveItem->SetHint(count);
+    if (name == "u") _recieveItem->SetUndo(count);
+    if (name == "s") _recieveItem->SetShuffle(count);
+  }
+}
+
+void FirebaseMessageManager::CheckRecieveItem() {
+  if (!_recieveItem) return CheckMailBox();
+  // Taken out now, so that what arrives while the notice is open gets a notice of its own.
+  const CRecieveItem gift = *std::exchange(_recieveItem, std::nullopt);
+  const auto take = [this, gift] {
+    GiveGift(gift);
+    EventPopupCheck();
+  };
+  ShowMessage(GameText("notice"), Describe(gift), Bind(take));
+}
+
+void FirebaseMessageManager::CheckMailBox() {
+  const std::optional<CRecieveItem> mail = RemoteConfig().CheckMailBox();
+  if (!mail) return EventPopupCheck();
+  OpenPopup<UIPopupRewardItem>("ui_popup_rewarditem", Bind([this](int) { SaveRecieveItem(); }), *mail);
+}
+
+void FirebaseMessageManager::SaveRecieveItem() {
+  IngameUIController::Instance()->RefreshAllItem();
+  CheckMailBox();
+}
+
+void FirebaseMessageManager::EventPopupCheck() {
+  CheckLiveEvent();
+  CheckLetterEvent();
+  CheckGemPass();
+}
+
+void FirebaseMessageManager::CheckGemPass() {
+  PlayerRecord()._userVipPass.Init();
+  VipPassData& week = PassWeek();
+  if (week._isFirstNotiComplete) return OfferGemPassReward();
+
+  week.SetFirstNotiComplete();
+  IngameUIController::Instance()->RefreshGemPassInfo();
+  StageManager::Instance()->SetGemPassEndTime(week.endTicks);
+  SavePlayerRecord();
+  ShowNotice("gempass_start", Bind([this] { OfferGemPassReward(); }));
+}
+
+void FirebaseMessageManager::OfferGemPassReward() {
+  const bool isFirstCheck = _gemPopupCount++ == 0;
+  const std::string reward = PassWeek().IsExistReward();
+  std::string& lastOffered = GameManager::Instance()->_gemPassPopupString;
+  if (isFirstCheck || reward.empty() || reward == lastOffered) return;
+  lastOffered = reward;
+  OpenPopup<UIPopupGemPass>("ui_popup_gempass", {});
+}
+
+}  // namespace km

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/game_types.h"
+#include "protocol/api_records.h"
+
+namespace km {
+
+/// A paid purchase that waits for the server to accept it.
+struct KeptCompletion {
+  PURCHASE_KIND kind = PURCHASE_KIND::NONE;
+  ApiPayCompleteRequest request;
+};
+
+/// What the preferences remember of purchases, so that each is granted exactly once wherever the game ends. Change it
+/// inside a `SecurePrefs::Transaction`, together with whatever the change stands for.
+class PurchaseLedger {
+ public:
+  /// The transactions that have been granted or kept. The store repeats one whose confirmation it missed.
+  static constexpr const char* kTakenKey = "PURCHASES_TAKEN";
+
+  /// A completion is stored as "order|receipt|signature". The oldest of a kind has the kind's name as its key, "HINT5",
+  /// and further ones "HINT5_2" and so on. Keeping one twice changes nothing.
+  static void Keep(const KeptCompletion& completion);
+  static void Forget(const KeptCompletion& completion);
+  /// By kind, and then oldest first. Values that cannot be read are passed over.
+  static std::vector<KeptCompletion> AllKept();
+
+  static void MarkTaken(const std::string& transactionId);
+  static bool IsTaken(const std::string& transactionId);
+};
+
+}  // namespace km
