@@ -13,6 +13,7 @@
 #include "engine/motion/tween.h"
 #include "engine/random.h"
 #include "engine/scene/component_type.h"
+#include "engine/time.h"
 #include "platform/platform.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/gifts/firebase_message_manager.h"
@@ -27,6 +28,7 @@ const auto kType = ComponentType<TitleManager>("TitleManager");
 
 constexpr float kEmblemScale = 1.1f;
 constexpr float kEmblemSeconds = 3;
+constexpr float kBarFillSeconds = 0.12f;
 constexpr int kDownloadTextCount = 5;
 
 Routine LoadBundle(const AssetBundleInfo& bundle, OnFinishDownload finish = {}, OnDownloadProgress progress = {}) {
@@ -139,7 +141,12 @@ Routine TitleManager::DownloadOneProc(AssetBundleInfo bundle, int number, int co
     Routine notice = WaitForPopupsProc();
     co_await notice;
   }
-  ui_progress->SetValue(1);
+
+  // A near server answers within a frame, and the bar would only flicker.
+  while (ui_progress->Value() < 1) {
+    ui_progress->SetValue(Clamp01(ui_progress->Value() + Time::UnscaledDelta() / kBarFillSeconds));
+    co_await NextFrame{};
+  }
 }
 
 Routine TitleManager::NoBundleStartProc() {
