@@ -12,7 +12,8 @@ constexpr Color kOnColor{0.121f, 0.6f, 0.823f, 1};
 constexpr Color kOffColor{0.56f, 0.56f, 0.56f, 1};
 
 void ShowSwitch(UISprite& button, bool on, const std::string& icon) {
-  button.Get<BRMButtonColor>()->SetDefaultColor(on ? kOnColor : kOffColor);
+  button.SetColor(on ? kOnColor : kOffColor);
+  button.Get<BRMButtonColor>()->SetDefaultColor(button.GetColor());
   button.Child<UISprite>("Icon")->SetSprite(on ? icon : icon + "_off");
 }
 

@@ -29,11 +29,13 @@ struct Line {
 };
 
 std::optional<Color> ColorTag(std::string_view text) {
-  constexpr size_t kDigits = 6;
-  if (text.size() < kDigits + 2 || text[0] != '[' || text[kDigits + 1] != ']') return {};
-  unsigned rgb = 0;
-  const char* end = text.data() + 1 + kDigits;
-  return std::from_chars(text.data() + 1, end, rgb, 16).ptr == end ? std::optional(Color::Hex(rgb)) : std::nullopt;
+  constexpr size_t kRgbDigits = 6, kRgbaDigits = 8;
+  const size_t digits = text.find(']') - 1;
+  if (text[0] != '[' || (digits != kRgbDigits && digits != kRgbaDigits)) return {};
+  unsigned value = 0;
+  const char* end = text.data() + 1 + digits;
+  if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return {};
+  return digits == kRgbDigits ? Color::Hex(value) : Color::Hex(value >> 8).WithAlpha((value & 255) / 255.f);
 }
 
 std::vector<Character> ReadMarkup(std::string_view text) {

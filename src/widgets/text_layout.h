@@ -12,7 +12,7 @@ class Font;
 
 enum class TextAlign { Left, Center, Right };
 
-/// A text broken into lines and placed. "[RRGGBB]" sets a colour, and "[-]" goes back to the one before.
+/// A text broken into lines and placed. "[RRGGBB]" or "[RRGGBBAA]" sets a colour; "[-]" goes back to the one before.
 struct TextLayout {
   struct Style {
     const Font* font = nullptr;

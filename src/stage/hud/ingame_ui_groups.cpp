@@ -95,6 +95,8 @@ void IngameUIController::CheckFreeCoinTime(bool locked) {
 void IngameUIController::RefreshAdsPointButton() {
   const bool isOpen = !_adsPointLock->IsActiveSelf() && !_adsPointDontClick->IsActiveSelf();
   _adsPointButton->SetEnabled(isOpen);
+  // The icon stands out over the button's edge, where neither cover reaches.
+  _adsPointIcon->SetAlpha(isOpen ? 1 : 0);
   if (isOpen) {
     _adsPointAni->Play();
   } else {

@@ -1,0 +1,38 @@
+#include "stage/lobby/countdown_text.h"
+
+#include <gmock/gmock.h>
+
+namespace km {
+namespace {
+
+constexpr TimeWords kWords{"D", "h", "m"};
+
+TimeSpan Left(int days, int hours, int minutes, int seconds) {
+  return TimeSpan::FromSeconds(((days * 24 + hours) * 60 + minutes) * 60 + seconds);
+}
+
+TEST(CountdownText, ChangesItsUnitsAsTheEndNears) {
+  EXPECT_EQ(FreePointCountdown(Left(0, 1, 35, 0)), "01:35");
+  EXPECT_EQ(FreePointCountdown(Left(0, 0, 59, 59)), "59:59");
+
+  EXPECT_EQ(EventCountdown(Left(3, 2, 0, 0)), "4 Days");
+  EXPECT_EQ(EventCountdown(Left(1, 1, 0, 0)), "2 Days");
+  EXPECT_EQ(EventCountdown(Left(0, 23, 4, 5)), "23:04:05");
+
+  EXPECT_EQ(DoublePointCountdown(Left(0, 2, 5, 0), kWords), "X2 2h 5m");
+  EXPECT_EQ(DoublePointCountdown(Left(0, 0, 59, 30), kWords), "X2 59:30");
+
+  EXPECT_EQ(LetterEventCountdown(Left(1, 0, 0, 0), kWords), "D-1");
+  EXPECT_EQ(LetterEventCountdown(Left(0, 7, 5, 0), kWords), "07h 05m");
+}
+
+TEST(CountdownText, NeverGoesNegative) {
+  const TimeSpan overdue = -Left(0, 2, 3, 4);
+  EXPECT_EQ(FreePointCountdown(overdue), "00:00");
+  EXPECT_EQ(EventCountdown(overdue), "00:00:00");
+  EXPECT_EQ(DoublePointCountdown(overdue, kWords), "X2 00:00");
+  EXPECT_EQ(LetterEventCountdown(overdue, kWords), "00h 00m");
+}
+
+}  // namespace
+}  // namespace km
