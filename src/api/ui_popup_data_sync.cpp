@@ -3,6 +3,7 @@
 #include "api/network_manager.h"
 #include "base/format.h"
 #include "core/data/data_manager.h"
+#include "core/data/localized_labels.h"
 #include "core/game_manager.h"
 #include "core/message_popup_manager.h"
 #include "core/ui/button_color.h"
@@ -22,9 +23,9 @@ const auto kType = ComponentType<UIPopupDataSync>("UIPopupDataSync")
                        .Handler("OnCLickClose", &UIPopupDataSync::OnCLickClose);
 
 constexpr const char* kAgeTextIds[kAgeCount] = {
-    "stone_age",    "middle_age",   "industrial_age", "relaxation_age", "halloween_age", "global_age",
-    "christmas_age", "space_age",   "japan_theme",    "ice_age",        "usa_theme",     "china_theme",
-    "turkey_theme", "france_theme", "thailand_theme", "spain_theme",    "russia_theme"};
+    "stone_age",     "middle_age",   "industrial_age", "relaxation_age", "halloween_age", "global_age",
+    "christmas_age", "space_age",    "japan_theme",    "ice_age",        "usa_theme",     "china_theme",
+    "turkey_theme",  "france_theme", "thailand_theme", "spain_theme",    "russia_theme"};
 
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kGrey{0.75f, 0.75f, 0.75f, 0.6f};
@@ -117,9 +118,7 @@ void UIPopupDataSync::API_DownloadUserData() {
   const auto onDownloaded = Bind([this](const ApiResult& result, const std::optional<CPlayerData>& record) {
     Log::Info("{}", Format("Download : {0}", result.success));
     if (!result.success) {
-      AskQuestion("fail_connect_server", Bind([this](bool ok) {
-                    if (ok) OnPopupCancel();
-                  }));
+      ReportFailedDownload();
       return;
     }
     is_download = true;
@@ -127,6 +126,16 @@ void UIPopupDataSync::API_DownloadUserData() {
     RefreshData();
   });
   NetworkManager::Instance()->UserInfoDownload(_platformUserID, UnderOverlay(onDownloaded));
+}
+
+void UIPopupDataSync::ReportFailedDownload() {
+  const auto closeOnOk = [this](bool ok) {
+    if (ok) OnPopupCancel();
+  };
+  // The text is no question, so Yes and No would not fit it.
+  const UIPopupBase& notice = *AskQuestion("fail_connect_server", Bind(closeOnOk));
+  notice.Child<ReplaceWordForLanguage>("popup/btn_ok/Label")->SetFindKey("ok");
+  notice.Child<ReplaceWordForLanguage>("popup/btn_cancel/Label")->SetFindKey("cancel");
 }
 
 void UIPopupDataSync::OnClickSave() {

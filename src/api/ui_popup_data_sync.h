@@ -30,6 +30,7 @@ class UIPopupDataSync : public UIPopupBase {
   void RefreshData();
   void RefreshButton(std::string_view path, bool isUsable);
   void API_DownloadUserData();
+  void ReportFailedDownload();
   void Upload();
   void LoadToDevice();
 

@@ -4,9 +4,11 @@
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "harness/game.h"
+#include "harness/table_player.h"
 #include "services/ads/admob_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/ui_popup_no_ads.h"
+#include "stage/stage_manager.h"
 
 namespace km {
 namespace {
@@ -34,6 +36,19 @@ TEST(InterstitialTest, EveryFourthDealStartIsDueUnlessAVideoExcusesIt) {
     if (AdmobManager::Instance()->CheckFullBanner()) due.push_back(start);
   }
   EXPECT_THAT(due, ElementsAre(4, 9, 13));
+}
+
+TEST(InterstitialTest, ADealWaitsForItAndIsNotPausedByItsEnd) {
+  for (const bool failsToShow : {false, true}) {
+    Game game({.config = R"({"AOS": {"FullBannerCheckCount": 0}})"});
+    game.faults().adShow = failsToShow;
+    game.Tap("StartCheck");
+    game.Wait(8);
+    EXPECT_EQ(game.IsShown("AdCard"), !failsToShow);
+    EXPECT_EQ(StageManager::Instance()->_canGameSave, failsToShow) << "whether the cards are dealt";
+    TablePlayer(game).WaitForDeal();
+    EXPECT_EQ(game.TopPopup(), "");
+  }
 }
 
 TEST(InterstitialTest, ReturnsOfFocusArePacedByTheClock) {
