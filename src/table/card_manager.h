@@ -206,8 +206,6 @@ class CardManager : public SingletonBase<CardManager> {
   void FindAnchors();
   bool IsSettled() const;
   void CancelHold();
-  /// The click gate and the back key's.
-  static void SetInputGates(bool open);
 
   void LoadCompleteDeck();
   void SetGameLevel();

@@ -21,11 +21,6 @@ void CardManager::BeginAction() {
   _isCardProcessing = true;
 }
 
-void CardManager::SetInputGates(bool open) {
-  GameManager::Instance()->SetCanClick(open);
-  GameManager::Instance()->SetCanEsc(open);
-}
-
 void CardManager::CancelHold() {
   for (CCard* card : _wholeCardList) card->CancelHold();
 }

@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "core/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/time.h"
@@ -75,7 +76,7 @@ CCard* CardManager::FindMagicCard() const {
 
 Routine CardManager::ClickMagicProc(Ref<CCard> card) {
   _isMagicProc = true;
-  SetInputGates(false);
+  GameManager::Instance()->SetInputGates(false);
   const bool wasFaceDown = !card->IsFaceUp();
   const Ref<CCard> covering = card->_childCard;
   const Ref<CCard> below = card->_parentCard;
@@ -91,7 +92,7 @@ Routine CardManager::ClickMagicProc(Ref<CCard> card) {
   if (covering) covering->SetDepth(below ? covering->ParentDepth() + kCardDepthStep : kColumnDepth);
   Routine flight = FlyHomeProc(card);
   co_await flight;
-  SetInputGates(true);
+  GameManager::Instance()->SetInputGates(true);
   _isMagicProc = false;
   co_await NextFrame{};
 

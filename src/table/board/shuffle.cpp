@@ -47,7 +47,7 @@ void CardManager::ClickShuffle() {
 
 Routine CardManager::CardShuffleProc() {
   SetNoPause(true);
-  SetInputGates(false);
+  GameManager::Instance()->SetInputGates(false);
   ++_clickShuffleCount;
   if (_currentAppearIndex > 0) {
     GatherWaste(false);
@@ -67,7 +67,7 @@ Routine CardManager::CardShuffleProc() {
     co_await Seconds{kSecondsBetweenCards};
   }
   co_await Seconds{kClosingSeconds};
-  SetInputGates(true);
+  GameManager::Instance()->SetInputGates(true);
   SetCardProcessing(false);
   SetNoPause(false);
 }
