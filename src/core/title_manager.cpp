@@ -130,7 +130,10 @@ Routine TitleManager::DownloadOneProc(AssetBundleInfo bundle, int number, int co
         [&](bool success, int code, const std::string&) {
           if (!success) failure = code;
         },
-        [this](float progress) { ui_progress->SetValue(progress); });
+        [this](float progress) {
+          // A request also reports 1 when it has failed.
+          if (progress < 1) ui_progress->SetValue(progress);
+        });
     co_await load;
     if (!failure) break;
 
