@@ -1,0 +1,132 @@
+#include "core/ui/ui_popup_base.h"
+#include "popups/ui_popup_winning_streak.h"
+#include "stage/village_fixture.h"
+
+namespace km {
+namespace {
+
+using enum AGE_KIND;
+using Choice = UIPopupWinningStreak::Choice;
+
+class LeavingTest : public VillageLoopTest {
+ protected:
+  void ChooseInPause(std::string_view button) {
+    _game->Tap("TopInfoPanel/Pause");
+    _game->WaitForPopup("ui_popup_pause");
+    _game->Tap(fmt::format("ui_popup_pause/{}", button));
+    _game->WaitUntil("the pause to close", [this] { return _game->TopPopup() != "ui_popup_pause"; });
+  }
+
+  void AnswerStreakQuestion(Choice choice) {
+    _game->WaitForPopup("ui_popup_winningstreak").OnMessageParam(UIPopupMsg::Ok, choice);
+    _game->WaitForNoPopup();
+  }
+
+  int ConfirmAndPour() {
+    WaitForButton("FirstObj/NewGameBtn");
+    _game->Wait(0.6f);
+    _game->Tap("FirstObj/NewGameBtn");
+    return Pour();
+  }
+
+  void ExpectOpenGates(GAME_STATUS status) {
+    status == GAME_STATUS::LOBBY ? _game->WaitForLobby() : WaitForDeal();
+    const GameManager& game = *GameManager::Instance();
+    EXPECT_EQ(Stage()._gameStatus, status);
+    EXPECT_TRUE(game.CAN_CLICK && game.CAN_ESC);
+    EXPECT_EQ(game.CAN_SCROLL_DRAG, status == GAME_STATUS::LOBBY);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Stage()._isPause || CardManager::Instance()->_noPause);
+    EXPECT_EQ(Ui()._cardPanel->LocalPosition().y, -100);
+    EXPECT_TRUE(_game->CanTap(status == GAME_STATUS::LOBBY ? "BottomPanel/Shop" : "TopInfoPanel/Pause"));
+  }
+};
+
+/// The pause popup's button, the deal's points and the streak.
+class EveryWayOut : public LeavingTest, public testing::WithParamInterface<std::tuple<std::string, int, int>> {};
+
+TEST_P(EveryWayOut, EndsWithOpenGates) {
+  const auto& [button, points, streak] = GetParam();
+  const bool retries = button == "Retry";
+  Game& game = Start({STONE_AGE, 0, 0}, [&](CPlayerData& record) { record._winningStreakPoint = streak; });
+  Play(points);
+  ChooseInPause(button);
+  if (!retries && streak > 0) AnswerStreakQuestion(Choice::kLoseStreak);
+  if (!retries && points > 0) ConfirmAndPour();
+  game.Wait(1);
+
+  ExpectOpenGates(button == "Done" ? GAME_STATUS::LOBBY : GAME_STATUS::PLAY);
+  EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, retries ? 0 : points}));
+  EXPECT_EQ(game.StoredRecord()._winningStreakPoint, retries ? streak : 0);
+  EXPECT_EQ(Stage()._point, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, EveryWayOut,
+                         testing::Combine(testing::Values("Retry", "NewGame", "Done"), testing::Values(0, 300),
+                                          testing::Values(0, 3)));
+
+TEST_F(LeavingTest, TheStreakQuestionCanBeClosedOrAnsweredWithAKeeper) {
+  Game& game = Start({}, [](CPlayerData& record) { record._winningStreakPoint = 7; });
+  Play(0);
+  ChooseInPause("Done");
+  AnswerStreakQuestion(Choice::kStay);
+  ExpectOpenGates(GAME_STATUS::PLAY);
+
+  ChooseInPause("Done");
+  AnswerStreakQuestion(Choice::kKeeperSpent);
+  ExpectOpenGates(GAME_STATUS::LOBBY);
+  EXPECT_EQ(game.StoredRecord()._winningStreakPoint, 7);
+}
+
+TEST_F(LeavingTest, PointsThatFinishTheAgeLeadToTheNextInsteadOfANewDeal) {
+  Game& game = Start({STONE_AGE, 8, 5500}, [](CPlayerData& record) {
+    record._doublePointTime = GameOptions().now.AddHours(1).Ticks();
+  });
+  Play(300);
+  ChooseInPause("NewGame");
+  EXPECT_EQ(game.Text("EarlyPointLabel"), "600");
+  EXPECT_EQ(ConfirmAndPour(), 1);
+  game.Back();
+  EXPECT_EQ(game.TopPopup(), "");
+  game.Tap("SecondObj/OkBtn");
+  game.Wait(2);
+  ExpectOpenGates(GAME_STATUS::LOBBY);
+  EXPECT_EQ(Stored(), (Progress{MIDDLE_AGE, -1, 0}));
+}
+
+TEST_F(LeavingTest, AFinishedAgeKeepsOnlyTheBestScore) {
+  Game& game = Start({MIDDLE_AGE, 0, 10}, [](CPlayerData& record) { record._selectedAgeKind = STONE_AGE; });
+  Play(300);
+  ChooseInPause("Done");
+  ExpectOpenGates(GAME_STATUS::LOBBY);
+  EXPECT_EQ(game.StoredRecord()._bestScore, 300);
+  EXPECT_EQ(Stored(), (Progress{MIDDLE_AGE, 0, 10}));
+}
+
+TEST_F(LeavingTest, EveryThirdLeavingOffersToDoubleThePoints) {
+  Game& game = Start();
+  for (const int points : {0, 0, 300}) {
+    Play(points);
+    ChooseInPause("NewGame");
+  }
+  game.WaitForPopup("ui_popup_doublepoint");
+  game.Back();
+  ConfirmAndPour();
+  game.Wait(1);
+  ExpectOpenGates(GAME_STATUS::PLAY);
+  EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 300}));
+}
+
+TEST_F(LeavingTest, FreePointsAreNeverDoubled) {
+  Game& game = Start({STONE_AGE, 4, 0}, [](CPlayerData& record) { record._isNoBanner = true; });
+  Ui()._isPointDouble = true;
+  game.Tap("AdsPoint/Sprite");
+  game.AnswerNotice();
+  ConfirmAndPour();
+  game.Wait(1);
+  ExpectOpenGates(GAME_STATUS::LOBBY);
+  EXPECT_EQ(Stored(), (Progress{STONE_AGE, 4, 2000}));
+}
+
+}  // namespace
+}  // namespace km

@@ -1,0 +1,181 @@
+#include "core/data/data_manager.h"
+#include "popups/ui_popup_daily_mission.h"
+#include "stage/result/result_bonus.h"
+#include "stage/village_fixture.h"
+
+namespace km {
+namespace {
+
+using ResultTest = VillageLoopTest;
+using enum AGE_KIND;
+
+TEST(ResultBonus, TimeBonusFallsInSteps) {
+  const std::pair<float, int> cases[] = {{0, 10000}, {10, 10000}, {11, 9500}, {151, 3200}, {281, 1500},
+                                         {360, 800}, {361, 600},  {421, 400}, {600, 100},  {601, 0}};
+  for (const auto& [seconds, bonus] : cases) EXPECT_EQ(TimeBonusFor(seconds), bonus) << seconds;
+}
+
+TEST(ResultBonus, StreakMultiplierGrowsEverMoreSlowly) {
+  const std::pair<int, float> cases[] = {{2, 1.1f},    {200, 3.08f}, {201, 3.088f}, {350, 4.18f}, {450, 4.68f},
+                                         {600, 5.08f}, {800, 5.38f}, {950, 5.49f},  {1001, 5.5f}};
+  for (const auto& [streak, factor] : cases) EXPECT_FLOAT_EQ(WinningStreakMultiplier(streak, 10), factor) << streak;
+  EXPECT_EQ(WinningStreakMultiplier(1001, 50), 5.5f);
+}
+
+TEST(ResultBonus, EachBonusIsTakenOfTheTotalSoFar) {
+  using enum GAME_KIND;
+  const std::pair<WonDeal, int> cases[] = {
+      {{1234, 700, ONE, 1, 10}, 1234},       {{1234, 700, ONE, 2, 10}, 1358},         {{2400, 700, ONE, 5, 10}, 2712},
+      {{999, 700, THREE, 1, 10}, 1199},      {{1000, 340, ONE, 1, 10, true}, 4000},
+      {{1000, 340, THREE, 5, 10, true}, 7056},
+  };
+  for (const auto& [deal, total] : cases) EXPECT_EQ(BonusFor(deal).Total(), total);
+}
+
+TEST_F(ResultTest, CountsTheSameWithAndWithoutATapThatSkips) {
+  float seconds[2] = {};
+  for (const bool skips : {false, true}) {
+    Game& game = Start({}, [](CPlayerData& record) {
+      record._preGameKind = GAME_KIND::THREE;
+      record._winningStreakPoint = 4;
+      record._doublePointTime = GameOptions().now.AddHours(1).Ticks();
+    });
+    Win(1000, 340);
+    const float wonAt = Time::Now();
+    game.Wait(3);
+    if (skips) game.Tap("EndObj/bottomBg");
+    WaitForButton("FirstBtns/NewGameBtn");
+    seconds[skips] = Time::Now() - wonAt;
+
+    EXPECT_EQ(game.Text("PointBack/PointCount"), "7,056");
+    EXPECT_EQ(game.Text("CalcObj/TimeBonus/icon"), "2,000");
+    EXPECT_EQ(game.Text("CalcObj/3CardBonus/icon"), "1,600");
+    EXPECT_EQ(game.Text("CalcObj/WinningStreakBonus/icon"), "1,456");
+    EXPECT_EQ(game.Text("PointBack/GemCount"), "1");
+    EXPECT_EQ(game.Text("Time/Value"), "00:00");
+    EXPECT_TRUE(game.IsShown("DoublePointIcon"));
+    EXPECT_EQ(PlayerRecord()._bestScore, 7056);
+    EXPECT_EQ(game.StoredRecord()._winningStreakPoint, 5);
+    EXPECT_EQ(game.StoredRecord()._bestWinningStreak, 4);
+  }
+  EXPECT_LT(seconds[true], seconds[false] - 4);
+}
+
+TEST_F(ResultTest, CelebratesOverAHiddenVillageAndClearsUp) {
+  Game& game = Start();
+  Win(100);
+  game.Wait(1.8f);
+  const Node& outer = game.Find("ResultCard/Out");
+  for (int i = 0; i < outer.ChildCount(); ++i) EXPECT_NEAR(glm::length(outer.ChildAt(i)->LocalPosition()), 350, 0.01);
+  EXPECT_GT(glm::eulerAngles(game.Find("ResultCard/In").LocalRotation()).z, 0);
+  EXPECT_LT(glm::eulerAngles(outer.LocalRotation()).z, 0);
+  EXPECT_FALSE(Village()._currentAge->_object->IsActive());
+
+  game.Wait(0.4f);
+  EXPECT_FALSE(outer.IsActive());
+  EXPECT_TRUE(Village()._currentAge->_object->IsActive());
+}
+
+TEST_F(ResultTest, AFinishedAgeIsPlayedForTheBestScoreAlone) {
+  Game& game = Start({MIDDLE_AGE, 2, 100}, [](CPlayerData& record) {
+    record._selectedAgeKind = STONE_AGE;
+    record._doublePointTime = GameOptions().now.AddHours(1).Ticks();
+  });
+  Ui()._isPointDouble = true;
+  Win(1000, 340);
+  WaitForButton("FirstBtns/ShareBtn");
+  EXPECT_FALSE(game.IsShown("DoublePointIcon"));
+  Press("FirstBtns/NewGameBtn");
+  game.WaitForLobby();
+  EXPECT_EQ(game.StoredRecord()._bestScore, 2000);
+  EXPECT_EQ(game.Text("TopInfoPanel/BestScore/Value"), "2,000");
+  EXPECT_EQ(Stored(), (Progress{MIDDLE_AGE, 2, 100}));
+}
+
+TEST_F(ResultTest, ATicketDoublesOnceAndLocksTheOtherButtonsMeanwhile) {
+  Game& game = Start({}, [](CPlayerData& record) { record._rewardVideoSkipCount = 2; });
+  WinAndPour(600);
+  EXPECT_FALSE(game.IsShown("DoubleCoin"));
+  game.Tap("VideoSkipDouble");
+  for (const char* button : {"SecontBtns/ShareBtn", "SecontBtns/Done", "SecontBtns/NewGameBtn", "VideoSkipDouble"}) {
+    EXPECT_FALSE(game.CanTap(button)) << button;
+  }
+  Pour();
+  EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 1200}));
+  EXPECT_EQ(game.StoredRecord()._rewardVideoSkipCount, 1);
+  EXPECT_FALSE(game.CanTap("VideoSkipDouble"));
+
+  game.Tap("SecontBtns/NewGameBtn");
+  WinAndPour(100);
+  EXPECT_TRUE(game.CanTap("VideoSkipDouble"));
+}
+
+TEST_F(ResultTest, AVideoDoublesOnlyWhenItIsWatchedToItsEnd) {
+  Game& game = Start({}, [](CPlayerData& record) { record._rewardVideoSkipCount = 0; });
+  WinAndPour(600);
+  game.SetOnline(false);
+  game.Tap("DoubleCoin");
+  EXPECT_EQ(game.AnswerNotice(), GameText("offline_noads"));
+  game.SetOnline(true);
+
+  game.Tap("DoubleCoin");
+  game.AnswerNotice();
+  Press("AdCard/Skip");
+  game.Wait(10);
+  EXPECT_EQ(Now(), (Progress{STONE_AGE, 0, 600}));
+
+  game.Tap("DoubleCoin");
+  game.AnswerNotice();
+  Press("AdCard/Close");
+  Pour();
+  EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 1200}));
+}
+
+TEST_F(ResultTest, TheOwnerOfNoAdsHasTheTotalDoubledUnasked) {
+  Game& game = Start({STONE_AGE, 8, 0}, [](CPlayerData& record) { record._isNoBanner = true; });
+  WinAndPour(4000);
+  EXPECT_EQ(Pour(), 1);
+  EXPECT_EQ(Stored(), (Progress{STONE_AGE, 8, 6000}));
+  EXPECT_EQ(game.Text("SecontBtns/AgeCompleteLabel"), GameText("obj_complete_next"));
+  EXPECT_FALSE(game.IsShown("SecontBtns/NewGameBtn"));
+}
+
+TEST_F(ResultTest, TheShareRewardIsPouredWithTheDoublingOff) {
+  Game& game = Start();
+  WinAndPour(600);
+  EXPECT_TRUE(game.IsShown("ShareBtn/Coin"));
+  game.Tap("SecontBtns/ShareBtn");
+  Press("ShareSheet/Close");
+  game.AnswerNotice();
+  EXPECT_FALSE(game.CanTap("VideoSkipDouble"));
+  Pour();
+  EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 1100}));
+  EXPECT_FALSE(game.IsShown("ShareBtn/Coin"));
+  EXPECT_TRUE(game.CanTap("VideoSkipDouble"));
+}
+
+TEST_F(ResultTest, WinsCountTowardsTodaysMissionsOnly) {
+  Game& game = Start({}, [](CPlayerData& record) {
+    record._dailyPoint = record._dailyTimeAttack = record._dailyWinsInARow = true;
+    record._currentDailyTimeAttack = 2;
+  });
+  Stage()._missionPoint = 1000;
+  Stage()._missionTimeAttack = 11;
+  Stage()._missionWinsInARow = 2;
+  WinAndPour(700);
+  EXPECT_EQ(game.StoredRecord()._currentDailyTimeAttack, 2);
+  EXPECT_EQ(*UIPopupDailyMission::_missionCount, 0);
+
+  game.Tap("SecontBtns/NewGameBtn");
+  Win(700, 660);
+  Press("FirstBtns/NewGameBtn");
+  Pour();
+  game.Step(2);
+  EXPECT_EQ(game.StoredRecord()._currentDailyPoint, 1000);
+  EXPECT_EQ(game.StoredRecord()._currentDailyContinueWin, 0);
+  Ui().RefreshDailyMissionValue();
+  EXPECT_EQ(game.Text("Mission/subject"), "3/[7A6161FF]3[-]");
+}
+
+}  // namespace
+}  // namespace km

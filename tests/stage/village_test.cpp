@@ -1,0 +1,242 @@
+#include "core/data/data_manager.h"
+#include "core/pool/object_pool.h"
+#include "core/sound/sound_manager.h"
+#include "stage/effects/move_cloud.h"
+#include "stage/village_fixture.h"
+#include "widgets/ui_sprite.h"
+#include "widgets/ui_toolkit.h"
+
+namespace km {
+namespace {
+
+using enum AGE_KIND;
+using testing::Contains;
+
+class VillageTest : public VillageLoopTest {
+ protected:
+  void Arrow(std::string_view side) {
+    _game->Tap(fmt::format("VillagePanel/Object/{}", side));
+    _game->Wait(0.5f);
+  }
+
+  /// One digit for each building of the current tile: 1 when it stands.
+  static std::string Standing() {
+    std::string digits;
+    for (int level = 0; level < kBuildingsPerAge; ++level) {
+      digits += Village()._currentAge->_object->Child(fmt::format("Level{}", level))->IsActive() ? '1' : '0';
+    }
+    return digits;
+  }
+
+  static float OffCenter() { return UIToolkit::ScreenCenter(Village()._selectedAge->GetNode()).x - 360; }
+  Color BoardColor() const { return _game->Find("Back/Board").Get<UISprite>()->GetColor(); }
+};
+
+TEST(AgeTable, ReadsPositionsEffectsAndServerPoints) {
+  const ExportAgeProperty rows[] = {
+      {.point = 10, .localpos = "-1.5/2", .pointpos = "1/2&3/4", .comingsoon = 3, .particleindex = "13/15",
+       .banner_y = "-67", .mid_bg = "x", .midbg_pos = "5/6", .midbg_depth = "19"},
+      {.point = 20, .comingsoon = 1, .mid_bg = "x"}};
+  const AgeRows tile = ReadAgeRows(rows, std::array{77});
+  EXPECT_EQ(tile[0]._localPosition, Vec3(-1.5f, 2, 0));
+  EXPECT_THAT(tile[0]._effectLocalPos, testing::ElementsAre(Vec3(1, 2, 0), Vec3(3, 4, 0)));
+  EXPECT_THAT(tile[0]._particlePoolName, testing::ElementsAre(POOL_NAME::FIRE, POOL_NAME::LIGHTBUG));
+  EXPECT_TRUE(tile[0]._isAdsObj && tile[0]._isGround2);
+  EXPECT_FALSE(tile[1]._isAdsObj || tile[1]._isGround2);
+  EXPECT_TRUE(tile[1]._particlePoolName.empty());
+  EXPECT_EQ(tile[0]._requirePoint, 77);
+  EXPECT_EQ(tile[1]._requirePoint, 20);
+}
+
+TEST(AgeTable, GivesEachAgeItsOwnTracksInTurn) {
+  EXPECT_EQ(TracksOf(JAPAN_AGE).After(ToInt(BGMCLIP::JAPANAGE_3)), ToInt(BGMCLIP::JAPANAGE_1));
+  EXPECT_EQ(TracksOf(RUSSIA).After(ToInt(BGMCLIP::RUSSIA_1)), ToInt(BGMCLIP::RUSSIA_2));
+  EXPECT_FALSE(TracksOf(USA_AGE).Contains(ToInt(BGMCLIP::CHINA_1)));
+}
+
+TEST_F(VillageTest, FiveWinsBuildTheFirstAgeAndOpenTheSecond) {
+  Game& game = Start();
+  int buildings = 0;
+  for (int wins = 1; wins <= 5; ++wins) {
+    Win(5400, 270);
+    Press("FirstBtns/NewGameBtn");
+    buildings += Pour();
+    EXPECT_GE(buildings, 1);
+    EXPECT_EQ(std::ranges::count(Standing(), '1'), buildings);
+    ASSERT_EQ(Ui()._isAgeClear, wins == 5);
+    if (wins < 5) Press("SecontBtns/NewGameBtn");
+  }
+  EXPECT_EQ(Stored(), (Progress{STONE_AGE, 8, 6000}));
+  EXPECT_EQ(game.Text("AgeClearObj/AgeName"), AgeTitle(0));
+  EXPECT_THAT(game.AnalyticsEvents(), Contains("age_complete_0"));
+  EXPECT_FALSE(Village().CurrentMarker());
+
+  Press("SecontBtns/Done");
+  game.Wait(2);
+  game.WaitForLobby();
+  EXPECT_EQ(Stored(), (Progress{MIDDLE_AGE, -1, 0}));
+  EXPECT_EQ(game.StoredRecord()._selectedAgeKind, MIDDLE_AGE);
+  EXPECT_EQ(game.Text("AgeTitle"), AgeTitle(1) + " 0 / [CBCACA]9[-]");
+  EXPECT_EQ(Standing(), "000000000");
+  EXPECT_EQ(BoardColor(), (Color{0, 0.619f, 0.631f}));
+  EXPECT_NEAR(OffCenter(), 0, 0.5);
+  EXPECT_FALSE(game.IsShown("GODSRAY"));
+}
+
+TEST_F(VillageTest, TheLastAgeEndsBeforeTheComingSoonTile) {
+  Game& game = Start({RUSSIA, 8, 47'000});
+  EXPECT_EQ(WinAndPour(5000), 1);
+  EXPECT_EQ(game.Text("SecontBtns/AgeCompleteLabel"), GameText("obj_complete_update"));
+  game.Tap("SecontBtns/Done");
+  game.WaitForLobby();
+  EXPECT_EQ(Stored(), (Progress{RUSSIA, 8, 48'000}));
+  EXPECT_TRUE(game.IsShown("TopInfoPanel/BestScore"));
+  EXPECT_FALSE(game.CanTap("AdsPoint/Sprite"));
+
+  Arrow("Right");
+  EXPECT_TRUE(game.IsShown("17/ComingSoon"));
+  EXPECT_FALSE(game.IsShown("VillagePanel/Object/Right"));
+  Village().ClickRightArrow();
+
+  Win(6000);
+  Press("FirstBtns/NewGameBtn");
+  game.WaitForLobby();
+  EXPECT_EQ(Village()._selectedId, ToInt(RUSSIA));
+  EXPECT_EQ(game.StoredRecord()._bestScore, 6600);
+}
+
+TEST_F(VillageTest, AnExactlyFilledBuildingIsCelebratedByTheNextTransfer) {
+  Game& game = Start();
+  EXPECT_EQ(WinAndPour(2000), 0);
+  EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 2000}));
+  game.Relaunch();
+  game.WaitForLobby();
+  EXPECT_EQ(game.Text("BUILDING"), "99%");
+  EXPECT_EQ(Standing(), "000000000");
+
+  PlayerRecord().InitWinningStreak();
+  EXPECT_EQ(WinAndPour(1000), 1);
+  EXPECT_EQ(Stored(), (Progress{STONE_AGE, 1, 1000}));
+  EXPECT_EQ(game.Text("BUILDING"), "40%");
+  EXPECT_EQ(Standing(), "100000000");
+}
+
+TEST_F(VillageTest, ARecordSavedAtAnyFrameOfATransferGoesOnWhereItStood) {
+  Game& game = Start({STONE_AGE, 7, 5000});
+  Win(9000);
+  Press("FirstBtns/NewGameBtn");
+  // The first and the last record seen at each level stand for those between them.
+  std::vector<Progress> seen{Now()};
+  for (Progress last = Now(); Ui()._isLevelUpPointProc; last = Now()) {
+    WaitsForTap() ? game.Tap("BUILDING/Touch") : game.Step();
+    ASSERT_THAT(Now().level, testing::AnyOf(7, 8));
+    if (Now().level != last.level) seen.insert(seen.end(), {last, Now()});
+  }
+  seen.push_back(Now());
+  const Progress expected[] = {{STONE_AGE, 7, 5100}, {STONE_AGE, 8, 100}, {STONE_AGE, 8, 100}, {MIDDLE_AGE, 0, 100}};
+  ASSERT_EQ(seen.size(), std::size(expected));
+
+  for (size_t i = 0; i < seen.size(); ++i) {
+    Start(seen[i]);
+    Ui().GiveupPoint(100);
+    Pour();
+    EXPECT_EQ(Stored(), expected[i]) << i;
+  }
+}
+
+TEST_F(VillageTest, TransfersQueueAndOutliveALostMarker) {
+  Game& game = Start({STONE_AGE, 0, 1900});
+  Ui().GiveupPoint(300);
+  Ui().GiveupPoint(50);
+  Village().CurrentMarker()->GetNode().Destroy();
+  game.Wait(15);
+  EXPECT_FALSE(Ui()._isLevelUpPointProc);
+  EXPECT_EQ(Stored(), (Progress{STONE_AGE, 1, 250}));
+}
+
+TEST_F(VillageTest, OnlyAnUnlockedTileBecomesCurrent) {
+  Game& game = Start({MIDDLE_AGE, 3, 10});
+  EXPECT_EQ(Standing(), "111000000");
+  const BGMCLIP track = SoundManager::Instance()->CurrentBgm();
+  EXPECT_TRUE(TracksOf(MIDDLE_AGE).Contains(ToInt(track)));
+
+  // Far enough for the current tile's cell to be used again.
+  for (int i = 0; i < 3; ++i) {
+    game.DragBetween({560, 950}, {160, 950});
+    game.Wait(0.5f);
+  }
+  EXPECT_EQ(game.Text("4/Lock"), AgeTitle(4));
+  EXPECT_FALSE(game.IsShown("AgeTitle"));
+  EXPECT_FALSE(game.CanTap("AdsPoint/Sprite"));
+  EXPECT_EQ(game.StoredRecord()._selectedAgeKind, MIDDLE_AGE);
+
+  Play(0);
+  EXPECT_EQ(Village()._selectedId, 1);
+  EXPECT_NEAR(OffCenter(), 0, 0.5);
+  EXPECT_EQ(Standing(), "111000000");
+  EXPECT_TRUE(game.IsShown("BUILDING"));
+  EXPECT_TRUE(game.IsShown("AgeTitle"));
+  EXPECT_EQ(SoundManager::Instance()->CurrentBgm(), track);
+}
+
+TEST_F(VillageTest, AnEarlierAgeBringsItsMusicBoardAndBestScore) {
+  Game& game = Start({MIDDLE_AGE, 3, 10});
+  Arrow("Left");
+  Village().ClickLeftArrow();
+  EXPECT_EQ(game.StoredRecord()._selectedAgeKind, STONE_AGE);
+  EXPECT_EQ(Standing(), "111111111");
+  EXPECT_EQ(BoardColor(), (Color{0.04f, 0.619f, 0.545f}));
+  EXPECT_TRUE(game.IsShown("TopInfoPanel/BestScore"));
+  EXPECT_FALSE(game.IsShown("VillagePanel/Object/Left"));
+
+  const int first = ToInt(SoundManager::Instance()->CurrentBgm());
+  game.WaitUntil("the next track", [&] { return ToInt(SoundManager::Instance()->CurrentBgm()) != first; }, 240);
+  EXPECT_EQ(ToInt(SoundManager::Instance()->CurrentBgm()), (first + 1) % 3);
+
+  Arrow("Right");
+  EXPECT_EQ(Village()._selectedId, 1);
+  EXPECT_FALSE(game.IsShown("TopInfoPanel/BestScore"));
+}
+
+TEST_F(VillageTest, BuildingEffectsFollowProgressAndAreReused) {
+  Game& game = Start({STONE_AGE, 1, 10});
+  EXPECT_TRUE(game.IsShown("Level0/FIRE"));
+  Village().SwitchParticleEffectAllAge(false);
+  EXPECT_FALSE(game.IsShown("Level0/FIRE"));
+  Village().SwitchParticleEffectAllAge(true);
+  EXPECT_TRUE(game.IsShown("Level0/FIRE"));
+
+  const auto made = [] { return ObjectPool::Instance()->Pools().at(POOL_NAME::FIRE)._wholeCount; };
+  const int before = made();
+  Village().Reload();
+  EXPECT_EQ(made(), before);
+  EXPECT_TRUE(game.IsShown("Level0/FIRE"));
+}
+
+TEST_F(VillageTest, CloudsComeBackWhenTheyReachTheEdge) {
+  Game& game = Start();
+  auto* cloud = Village()._currentAge->GetNode().GetInChildren<MoveCloud>();
+  for (const bool right : {true, false}) {
+    cloud->StartMove(right, 0.3f, false);
+    float faintest = 1;
+    for (int frame = 0; frame < 200; ++frame) {
+      game.Step();
+      faintest = std::min(faintest, cloud->Get<UISprite>()->Alpha());
+      ASSERT_LT(std::abs(cloud->GetNode().LocalPosition().y), 140);
+    }
+    EXPECT_EQ(faintest, 0);
+  }
+}
+
+TEST_F(VillageTest, APressLeavesARingForAMoment) {
+  Game& game = Start();
+  Time::SetScale(0);
+  game.Press({100, 900});
+  EXPECT_LT(glm::distance(UIToolkit::ScreenCenter(game.Find("FEEDBACK")), Vec2(100, 900)), 1);
+  EXPECT_TRUE(game.IsShown("FEEDBACK"));
+  game.Wait(0.3f);
+  EXPECT_FALSE(game.IsShown("FEEDBACK"));
+}
+
+}  // namespace
+}  // namespace km
