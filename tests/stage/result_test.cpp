@@ -25,9 +25,8 @@ TEST(ResultBonus, StreakMultiplierGrowsEverMoreSlowly) {
 TEST(ResultBonus, EachBonusIsTakenOfTheTotalSoFar) {
   using enum GAME_KIND;
   const std::pair<WonDeal, int> cases[] = {
-      {{1234, 700, ONE, 1, 10}, 1234},       {{1234, 700, ONE, 2, 10}, 1358},         {{2400, 700, ONE, 5, 10}, 2712},
-      {{999, 700, THREE, 1, 10}, 1199},      {{1000, 340, ONE, 1, 10, true}, 4000},
-      {{1000, 340, THREE, 5, 10, true}, 7056},
+      {{1234, 700, ONE, 1, 10}, 1234},  {{1234, 700, ONE, 2, 10}, 1358},       {{2400, 700, ONE, 5, 10}, 2712},
+      {{999, 700, THREE, 1, 10}, 1199}, {{1000, 340, ONE, 1, 10, true}, 4000}, {{1000, 340, THREE, 5, 10, true}, 7056},
   };
   for (const auto& [deal, total] : cases) EXPECT_EQ(BonusFor(deal).Total(), total);
 }
@@ -54,6 +53,7 @@ TEST_F(ResultTest, CountsTheSameWithAndWithoutATapThatSkips) {
     EXPECT_EQ(game.Text("PointBack/GemCount"), "1");
     EXPECT_EQ(game.Text("Time/Value"), "00:00");
     EXPECT_TRUE(game.IsShown("DoublePointIcon"));
+    EXPECT_FALSE(game.IsShown("BonusBalloon"));
     EXPECT_EQ(PlayerRecord()._bestScore, 7056);
     EXPECT_EQ(game.StoredRecord()._winningStreakPoint, 5);
     EXPECT_EQ(game.StoredRecord()._bestWinningStreak, 4);
@@ -152,6 +152,14 @@ TEST_F(ResultTest, TheShareRewardIsPouredWithTheDoublingOff) {
   EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 1100}));
   EXPECT_FALSE(game.IsShown("ShareBtn/Coin"));
   EXPECT_TRUE(game.CanTap("VideoSkipDouble"));
+}
+
+TEST_F(ResultTest, EveryHundredthWinInARowIsRewarded) {
+  for (const int earlierWins : {98, 99}) {
+    Game& game = Start({RUSSIA, 0, 0}, [&](CPlayerData& record) { record._winningStreakPoint = earlierWins; });
+    WinAndPour(100);
+    EXPECT_EQ(game.TopPopup(), earlierWins == 99 ? "ui_popup_reward" : "");
+  }
 }
 
 TEST_F(ResultTest, WinsCountTowardsTodaysMissionsOnly) {

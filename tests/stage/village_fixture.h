@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/time.h"
 #include "harness/game.h"
+#include "harness/table_player.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
 #include "stage/village/age.h"
@@ -33,25 +34,23 @@ class VillageLoopTest : public testing::Test {
   /// A deal this long earns no time bonus.
   static constexpr float kSlowDeal = 700;
 
-  Game& Start(Progress progress = {}, std::function<void(CPlayerData&)> edit = {}, GameOptions options = {}) {
+  Game& Start(Progress progress = {}, std::function<void(CPlayerData&)> edit = {}) {
+    GameOptions options;
     options.record = [=](CPlayerData& record) {
       record._ageKind = record._selectedAgeKind = progress.age;
       record._ageLevel = progress.level;
       record._ageLevelAddedPoint = progress.points;
+      record._preGameKind = GAME_KIND::ONE;
       record._isRating = true;
       record._dailyPoint = record._dailyContinueWin = record._dailyWinsInARow = false;
       record._userVipPass.GetCurrentWeekendEventData().isNormalRewardList.assign(VipPassData::kLevelCount, true);
       if (edit) edit(record);
     };
-    // Keeps interstitials from between the deals.
-    if (options.config.empty()) options.config = R"({"AOS": {"FullBannerCheckCount": 1000}})";
     _game.reset();
     return _game.emplace(std::move(options));
   }
 
-  void WaitForDeal() {
-    _game->WaitUntil("the cards to be dealt", [] { return CardManager::Instance()->IsFree(); });
-  }
+  void WaitForDeal() { TablePlayer(*_game).WaitForDeal(); }
 
   /// Starts a deal from the lobby unless one is starting, and sets its score and clock.
   void Play(int score, float seconds = kSlowDeal) {

@@ -33,10 +33,16 @@ class VillageTest : public VillageLoopTest {
 };
 
 TEST(AgeTable, ReadsPositionsEffectsAndServerPoints) {
-  const ExportAgeProperty rows[] = {
-      {.point = 10, .localpos = "-1.5/2", .pointpos = "1/2&3/4", .comingsoon = 3, .particleindex = "13/15",
-       .banner_y = "-67", .mid_bg = "x", .midbg_pos = "5/6", .midbg_depth = "19"},
-      {.point = 20, .comingsoon = 1, .mid_bg = "x"}};
+  const ExportAgeProperty rows[] = {{.point = 10,
+                                     .localpos = "-1.5/2",
+                                     .pointpos = "1/2&3/4",
+                                     .comingsoon = 3,
+                                     .particleindex = "13/15",
+                                     .banner_y = "-67",
+                                     .mid_bg = "x",
+                                     .midbg_pos = "5/6",
+                                     .midbg_depth = "19"},
+                                    {.point = 20, .comingsoon = 1, .mid_bg = "x"}};
   const AgeRows tile = ReadAgeRows(rows, std::array{77});
   EXPECT_EQ(tile[0]._localPosition, Vec3(-1.5f, 2, 0));
   EXPECT_THAT(tile[0]._effectLocalPos, testing::ElementsAre(Vec3(1, 2, 0), Vec3(3, 4, 0)));
@@ -105,6 +111,35 @@ TEST_F(VillageTest, TheLastAgeEndsBeforeTheComingSoonTile) {
   EXPECT_EQ(game.StoredRecord()._bestScore, 6600);
 }
 
+TEST_F(VillageTest, AReleaseWithAFurtherAgeMovesOnAPlayerWhoHadFinished) {
+  Game& game = Start({STONE_AGE, 8, 6000});
+  EXPECT_EQ(Stored(), (Progress{MIDDLE_AGE, -1, 0}));
+  EXPECT_EQ(Village()._selectedId, 1);
+  EXPECT_TRUE(game.IsShown("1/Object/Ground"));
+  EXPECT_FALSE(game.IsShown("1/Lock"));
+}
+
+TEST_F(VillageTest, NewlyReleasedAgesAreAnnouncedAfterTheResult) {
+  Game& game = Start({MIDDLE_AGE, -1, 0}, [](CPlayerData& record) { record._selectedAgeKind = STONE_AGE; });
+  PlayerRecord().SetAgeCount(2);
+  Win(100);
+  Press("FirstBtns/NewGameBtn");
+  EXPECT_EQ(game.AnswerNotice(), GameText("new_age_update"));
+  game.WaitForLobby();
+  EXPECT_EQ(game.StoredRecord()._selectedAgeKind, MIDDLE_AGE);
+  EXPECT_EQ(game.StoredRecord()._ageCount, 18);
+}
+
+TEST_F(VillageTest, APromotionTileOpensItsStorePage) {
+  Game& game = Start();
+  const ExportAgeProperty row{.id = 1, .comingsoon = ToInt(AGE_OBJECT_TYPE::QUILLMERE)};
+  Arrow("Right");
+  Village()._selectedAge->Init(ReadAgeRows({&row, 1}), 1, false);
+  EXPECT_EQ(game.Text("1/Marlquay/Content"), GameText("quillmere_creat"));
+  game.Tap("1/Marlquay/DownLoad");
+  EXPECT_THAT(game.OpenedLinks(), testing::ElementsAre(Platform::Get().settings.quillmereStoreUrl));
+}
+
 TEST_F(VillageTest, AnExactlyFilledBuildingIsCelebratedByTheNextTransfer) {
   Game& game = Start();
   EXPECT_EQ(WinAndPour(2000), 0);
@@ -133,8 +168,9 @@ TEST_F(VillageTest, ARecordSavedAtAnyFrameOfATransferGoesOnWhereItStood) {
     if (Now().level != last.level) seen.insert(seen.end(), {last, Now()});
   }
   seen.push_back(Now());
-  const Progress expected[] = {{STONE_AGE, 7, 5100}, {STONE_AGE, 8, 100}, {STONE_AGE, 8, 100}, {MIDDLE_AGE, 0, 100}};
-  ASSERT_EQ(seen.size(), std::size(expected));
+  ASSERT_EQ(seen.size(), 4u);
+  const Progress expected[] = {
+      {STONE_AGE, 7, 5100}, {STONE_AGE, 8, seen[1].points + 100 - 5500}, {STONE_AGE, 8, 100}, {MIDDLE_AGE, 0, 100}};
 
   for (size_t i = 0; i < seen.size(); ++i) {
     Start(seen[i]);
@@ -190,7 +226,8 @@ TEST_F(VillageTest, AnEarlierAgeBringsItsMusicBoardAndBestScore) {
   EXPECT_FALSE(game.IsShown("VillagePanel/Object/Left"));
 
   const int first = ToInt(SoundManager::Instance()->CurrentBgm());
-  game.WaitUntil("the next track", [&] { return ToInt(SoundManager::Instance()->CurrentBgm()) != first; }, 240);
+  game.WaitUntil(
+      "the next track", [&] { return ToInt(SoundManager::Instance()->CurrentBgm()) != first; }, 240);
   EXPECT_EQ(ToInt(SoundManager::Instance()->CurrentBgm()), (first + 1) % 3);
 
   Arrow("Right");

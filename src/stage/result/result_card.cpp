@@ -89,7 +89,10 @@ Routine ResultCard::YouWinProc() {
   const Ref<UITexture> picture = IngameUIController::Instance()->_youWinSpr;
   picture->SetEnabled(true);
   picture->SetNaturalSize();
-  Routine grow = Ramp(kPictureGrowSeconds, [picture](float t) { picture->GetNode().SetLocalScale(Vec3(kPictureScale * t)); });
+  // The picture and the rings belong to panels that the layouts move apart.
+  picture->GetNode().Parent()->SetPosition(_in.root->Position());
+  Routine grow =
+      Ramp(kPictureGrowSeconds, [picture](float t) { picture->GetNode().SetLocalScale(Vec3(kPictureScale * t)); });
   co_await grow;
   picture->Get<Animation>()->Play();
 }

@@ -130,7 +130,8 @@ void IngameUIController::PrepareResult(bool pours) {
   StageManager::Instance()->SwitchShareCamera(true);
 
   const bool bannerFree = game.IsBanner_n_intsertitialOff();
-  _goodJob->SetLocalPosition(kGoodJopPos[bannerFree]);
+  // On the taller notched screen that place would be among the buildings; its anchors keep it under the title.
+  if (!game._isIphoneX) _goodJob->SetLocalPosition(kGoodJopPos[bannerFree]);
   _ageClearObj->SetLocalPosition(kAgeClearPos[game._isIphoneX][bannerFree]);
   CardManager::Instance()->SwitchWinningCount(false, false);
   _result->_winningStreakAniObj->SetActive(false);
@@ -170,11 +171,12 @@ void IngameUIController::ShowRunningTotal(int points) {
 Routine IngameUIController::CountResultProc(WonDeal deal, ResultBonus bonus) {
   ResultWidgets& panel = *_result;
   panel._clickResultBg->SetCanBgClick(true);
-  Routine base = CountProc(kCountSeconds, [&](float t) { ShowNumber(*panel._totalPointLabel, CountAt(0, bonus.base, t)); });
+  Routine base =
+      CountProc(kCountSeconds, [&](float t) { ShowNumber(*panel._totalPointLabel, CountAt(0, bonus.base, t)); });
   co_await base;
 
   Routine time = BonusLineProc(panel._timeLine, bonus.time,
-                               [&](float t) { SetTime(CountAt(static_cast<int>(deal.seconds), 0, t)); });
+                               [&](float t) { ShowTime(CountAt(static_cast<int>(deal.seconds), 0, t)); });
   co_await time;
   Routine threeCard = BonusLineProc(panel._threeCardLine, bonus.threeCard, {});
   co_await threeCard;
