@@ -139,6 +139,7 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   // The result screen (result/result_sequence.cpp).
   /// Hides the village and starts the celebration.
   void YouWin();
+  void EndCelebration();
   /// Books the win, counts its bonuses up and offers to pour the total.
   void OpenResult();
   int GetTimeBonus() const;

@@ -60,6 +60,12 @@ void IngameUIController::YouWin() {
   ResultCard::Instance()->StartResultCard();
 }
 
+void IngameUIController::EndCelebration() {
+  _villagePanel->SetEnabled(true);
+  UIVillage::Instance()->SwitchVillageScrollPanel(true);
+  ResultCard::Instance()->StopResultCard();
+}
+
 void IngameUIController::OpenResult() {
   PlayData& player = PlayerRecord();
   CountWin(player);
@@ -151,9 +157,7 @@ void IngameUIController::PrepareResult(bool pours) {
 
 void IngameUIController::ShowResultPanel(bool pours, bool doubled) {
   SwitchGameButtons(false, false);
-  _villagePanel->SetEnabled(true);
-  UIVillage::Instance()->SwitchVillageScrollPanel(true);
-  ResultCard::Instance()->StopResultCard();
+  EndCelebration();
 
   _result->OpenCountingPage(BoardColorOf(PlayerRecord()._selectedAgeKind), pours);
   _result->LayOutButtons(false);

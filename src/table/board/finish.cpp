@@ -4,7 +4,6 @@
 #include "core/ui/notices.h"
 #include "core/ui/ui_popup_base.h"
 #include "stage/ingame_ui_controller.h"
-#include "stage/result/result_card.h"
 #include "stage/stage_manager.h"
 #include "table/card/card.h"
 #include "table/card_manager.h"
@@ -114,7 +113,7 @@ void CardManager::GiveTableBack() {
   _isAutoCompleteYes = false;
   _moveInfoStack.clear();
   RestoreAppearFan();
-  ResultCard::Instance()->StopResultCard();
+  IngameUIController::Instance()->EndCelebration();
   StageManager::Instance()->CanSaveGame(true);
 }
 
