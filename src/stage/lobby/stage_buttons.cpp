@@ -1,6 +1,8 @@
 #include "core/game_manager.h"
 #include "core/message_popup_manager.h"
 #include "core/ui/notices.h"
+#include "events/event_rewards.h"
+#include "events/ui_popup_holiday_event.h"
 #include "platform/platform.h"
 #include "popups/open_popup.h"
 #include "popups/ui_popup_daily_mission.h"
@@ -19,7 +21,6 @@ namespace {
 
 constexpr int kDealsBetweenDoubleOffers = 3;
 constexpr int kReviewDue = 3;
-constexpr int kLetterRewardTaken = 1;
 /// Of each booster.
 constexpr int kLetterRewardCount = 25;
 
@@ -27,13 +28,8 @@ constexpr int kLetterRewardCount = 25;
 void ExpectFocusReturn() { AdsManager::Instance()->_isAdShow = true; }
 
 void GrantLetterReward() {
-  PlayData& record = PlayerRecord();
-  record.SetHintItem(kLetterRewardCount);
-  record.SetUndoItem(kLetterRewardCount);
-  record.SetShuffleItem(kLetterRewardCount);
-  record.SetMagicItem(kLetterRewardCount);
-  IngameUIController::Instance()->RefreshAllItem();
-  record._userHolidayEvent.CompleteEvent();
+  GrantEveryBooster(kLetterRewardCount);
+  PlayerRecord()._userHolidayEvent.CompleteEvent();
   SavePlayerRecord();
   FireBaseAnalyticsManager::Instance()->SendLog(FireBaseAnalyticsManager::_eventSingSpringComplete);
 }
@@ -80,7 +76,7 @@ void StageManager::OnClickHolidayEvent() {
   SetGameStatus(GAME_STATUS::POPUP);
   board->PopThen([this](int answer) {
     SetGameStatus(GAME_STATUS::LOBBY);
-    if (answer == kLetterRewardTaken) GrantLetterReward();
+    if (answer == UIPopupHolidayEvent::kClaimed) GrantLetterReward();
   });
 }
 

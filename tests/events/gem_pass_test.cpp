@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include <valarray>
+
+#include "core/data/data_manager.h"
+#include "core/record/play_data.h"
+#include "core/record/player_data.h"
+#include "events/pass/pass_rules.h"
+#include "events/pass/pass_views.h"
+#include "harness/table_player.h"
+#include "stage/stage_manager.h"
+
+namespace km {
+namespace {
+
+using testing::ElementsAre;
+
+const DateTime kSundayNight(2025, 3, 16, 23, 59, 50);
+
+void OpenPass(Game& game) {
+  game.Tap("GemPassObj");
+  game.WaitForPopup("ui_popup_gempass");
+}
+
+/// Lets the list come to rest on the reward first.
+void Claim(Game& game, const std::string& side) {
+  game.Wait(1);
+  game.Tap(side);
+  game.Tap("ui_popup_vipreward/GetBtn");
+  game.WaitForPopup("ui_popup_gempass");
+  EXPECT_TRUE(game.IsShown(side + "/Check"));
+  EXPECT_FALSE(game.CanTap(side));
+}
+
+/// Hints, undos, shuffles, magics, keepers and tickets.
+std::valarray<int> Items(const PlayerState& record) {
+  return {record._hintItemCount,  record._undoItemCount,     record._shuffleItemCount,
+          record._magicItemCount, record._maintainItemCount, record._rewardVideoSkipCount};
+}
+
+TEST(PassRulesTest, AWeekRunsFromMondayToSunday) {
+  for (const DateTime during : {DateTime(2025, 3, 10), DateTime(2025, 3, 13, 8), kSundayNight}) {
+    VipPassData week;
+    week.StartWeek(during);
+    EXPECT_EQ(DateTime(week.startTicks), DateTime(2025, 3, 10));
+    EXPECT_EQ(DateTime(week.endTicks), DateTime(2025, 3, 16, 23, 59, 59));
+  }
+}
+
+TEST(PassRulesTest, TheListTurnsToTheFirstUnclaimedReward) {
+  const struct {
+    int free, vip;
+    bool ownsVip;
+    int row;
+    const char* waiting;
+  } cases[] = {{2, 0, false, 2, "normal2"}, {3, 0, false, 3, ""},       {10, 0, false, 9, ""}, {3, 1, true, 1, "vip1"},
+               {10, 4, true, 4, ""},        {2, 10, true, 0, "normal2"}, {10, 10, true, 9, ""}};
+  for (const auto& c : cases) {
+    VipPassData week;
+    week.StartWeek(kSundayNight);
+    week._level = 3;
+    week._hasVipPass = c.ownsVip;
+    std::fill_n(week.isNormalRewardList.begin(), c.free, true);
+    std::fill_n(week.isVipRewardList.begin(), c.vip, true);
+    EXPECT_EQ(FocusRow(week), c.row) << c.free << ' ' << c.vip;
+    EXPECT_EQ(week.IsExistReward(), c.waiting);
+  }
+}
+
+TEST(PassRulesTest, TimesAreWrittenInTheirLargestUnits) {
+  const Game game({.start = GameOptions::Start::Title});
+  EXPECT_EQ(GetPointDoubleLabel(45), "45m");
+  EXPECT_EQ(GetPointDoubleLabel(90), "1h 30m");
+  EXPECT_EQ(GetPointDoubleLabel(120), "2h");
+  EXPECT_EQ(WeekTimeText(TimeSpan::FromHours(71)), "Time left: 2D");
+  EXPECT_EQ(WeekTimeText(TimeSpan::FromMinutes(23 * 60 + 5)), "Time left: 23h 5m");
+  EXPECT_EQ(WeekTimeText(TimeSpan::FromSeconds(3599)), "Time left: 59:59");
+}
+
+TEST(PassRulesTest, GemsRaiseOneLevelAtATimeUpToTheTop) {
+  const Game game({.start = GameOptions::Start::Title});
+  VipPassData& week = CurrentPassWeek();
+  EXPECT_EQ(week.AddGem(1000), 2);
+  EXPECT_EQ(week._gem, 1000 - DataManager::Instance()->RequireLevelupGem(2));
+  for (int win = 0; win < 12; ++win) week.AddGem(1);
+  EXPECT_EQ(week._level, 10);
+}
+
+TEST(PassRulesTest, OwnersOfNoAdsAreNeverPaidInTickets) {
+  const Game game({.start = GameOptions::Start::Title});
+  const auto& levels = DataManager::Instance()->GetVipPass();
+  ASSERT_EQ(levels.size(), 10u);
+  for (const ExportVipPassProperty& level : levels) {
+    for (const PassTrack track : {PassTrack::Free, PassTrack::Vip}) {
+      const auto rewards = RewardsOf(level, track, true);
+      EXPECT_THAT(rewards, testing::Not(testing::IsEmpty()));
+      EXPECT_THAT(rewards, testing::Each(testing::Field(&PassReward::kind, testing::Ne(VIP_ITEM::VIDEOSKIP))));
+    }
+  }
+}
+
+TEST(GemPassTest, AWinRaisesThePassAndItsRewardIsClaimedOnce) {
+  Game game;
+  OpenPass(game);
+  EXPECT_TRUE(game.IsShown("Grid/1/Left/Lock"));
+  EXPECT_FALSE(game.CanTap("Grid/1/Left"));
+  game.Back();
+  game.WaitForLobby();
+
+  TablePlayer table(game);
+  table.StartDeal();
+  table.WinQuickly();
+  game.WaitUntil("the gem", [] { return CurrentPassWeek()._level == 2; });
+  game.Relaunch();
+  game.WaitForPopup("ui_popup_gempass");
+  EXPECT_EQ(game.Text("ui_popup_gempass/Gauge/Level"), "2");
+  EXPECT_EQ(game.Text("ui_popup_gempass/Gauge/Gem"), "0 / 2");
+  EXPECT_FALSE(game.CanTap("Grid/1/Right"));
+
+  const int undos = PlayerRecord()._undoItemCount;
+  Claim(game, "Grid/1/Left");
+  EXPECT_EQ(game.StoredRecord()._undoItemCount, undos + 2);
+  EXPECT_THAT(game.AnalyticsEvents(), testing::Contains("gem_pass_2"));
+}
+
+TEST(GemPassTest, APurchaseOpensTheVipTrackAndEveryRewardIsPaid) {
+  Game game;
+  CurrentPassWeek()._level = 10;
+  const auto before = Items(PlayerRecord());
+  OpenPass(game);
+  EXPECT_EQ(game.Text("ui_popup_gempass/Gauge/Gem"), GameText("complete"));
+  EXPECT_NE(game.Text("Vip/Price"), "");
+
+  game.Tap("ui_popup_gempass/Vip");
+  EXPECT_EQ(game.AnswerNotice(), GameText("vippass_purchase"));
+  game.Tap("StoreSheet/Buy");
+  game.AnswerNotice();
+  game.WaitForPopup("ui_popup_gempass");
+  EXPECT_FALSE(game.IsShown("Vip/Purchase"));
+
+  const DateTime start = game.Now();
+  Claim(game, "Grid/0/Right");
+  for (int row = 1; row < 10; ++row) {
+    Claim(game, fmt::format("Grid/{}/Left", row));
+    Claim(game, fmt::format("Grid/{}/Right", row));
+  }
+  const CPlayerData stored = game.StoredRecord();
+  const std::valarray<int> gained = Items(stored) - before;
+  EXPECT_THAT(std::vector(std::begin(gained), std::end(gained)), ElementsAre(24, 26, 22, 27, 3, 16));
+  EXPECT_NEAR((DateTime(stored._doublePointTime) - start).TotalMinutes(), 225, 1);
+  EXPECT_EQ(CurrentPassWeek().IsExistReward(), "");
+}
+
+TEST(GemPassTest, WithoutANetworkTheVipTrackIsNotOffered) {
+  Game game;
+  OpenPass(game);
+  game.SetOnline(false);
+  game.Tap("ui_popup_gempass/Vip");
+  EXPECT_EQ(game.AnswerNotice(), GameText("purchase_connect_network"));
+}
+
+TEST(GemPassTest, MondayEndsTheOpenPassAndARowLeftOverPaysNothing) {
+  for (const bool hasRolledOver : {false, true}) {
+    Game game({.now = kSundayNight.AddMinutes(-5)});
+    CurrentPassWeek()._level = 3;
+    CurrentPassWeek().SetVipPass();
+    const int hints = PlayerRecord()._hintItemCount, undos = PlayerRecord()._undoItemCount;
+    OpenPass(game);
+    game.Wait(0.2f);
+
+    game.SetClock({2025, 3, 17});
+    if (hasRolledOver) PlayerRecord()._userVipPass.Init();
+    game.Tap("Grid/1/Left");
+    EXPECT_EQ(game.AnswerNotice(), GameText("gemppass_end"));
+    EXPECT_EQ(PlayerRecord()._hintItemCount, hints);
+    EXPECT_EQ(PlayerRecord()._undoItemCount, undos);
+
+    game.WaitUntil("the pass to close", [&] { return !game.TryFind("ui_popup_gempass"); });
+    const VipPassData week = game.StoredRecord()._userVipPass.GetCurrentWeekendEventData();
+    EXPECT_EQ(DateTime(week.startTicks), DateTime(2025, 3, 17));
+    EXPECT_EQ(week._level, 1);
+    EXPECT_FALSE(week._hasVipPass);
+    EXPECT_EQ(week.IsExistReward(), "normal0");
+  }
+}
+
+}  // namespace
+}  // namespace km

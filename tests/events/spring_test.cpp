@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "core/data/data_manager.h"
+#include "core/record/play_data.h"
+#include "core/record/player_data.h"
+#include "core/storage/secure_prefs.h"
+#include "engine/time.h"
+#include "harness/table_player.h"
+#include "stage/stage_manager.h"
+#include "table/card_manager.h"
+#include "widgets/ui_sprite.h"
+
+namespace km {
+namespace {
+
+constexpr int kNone = UserHolidayEvent::kNoLetter;
+const DateTime kApril(2020, 4, 15, 12, 0, 0);
+
+UserHolidayEvent& Letters() { return PlayerRecord()._userHolidayEvent; }
+
+/// A record whose next check is due and certain.
+UserHolidayEvent Due() {
+  UserHolidayEvent letters = Letters();
+  letters.appearTime = Time::Now() - 31;
+  letters.IsPercent100 = true;
+  return letters;
+}
+
+/// Starts in April 2020 and closes the board, which opens by itself the first time.
+GameOptions InApril() {
+  return {.now = kApril, .record = [](CPlayerData& record) { record._isNoBanner_n_interstitial = true; }};
+}
+
+TEST(LetterRulesTest, ALetterDropsOnlyWhenEveryConditionHolds) {
+  Game game({.start = GameOptions::Start::Title, .now = kApril});
+  EXPECT_NE(Due().AppearAlphabet(), kNone);
+
+  const std::function<void(UserHolidayEvent&)> obstacles[] = {
+      [](auto& letters) { letters.appearTime = Time::Now() - 29; },
+      [](auto& letters) { letters.IsGetStringThisGame = true; },
+      [](auto& letters) { letters.isGetReward = true; },
+      [](auto& letters) { letters.eventId = 5; },
+      [](auto& letters) { letters.ownText.assign(24, true); },
+      [](auto& letters) { letters.getStringCount.assign(24, 5); },
+      [&](auto&) { game.SetClock({2020, 3, 31, 23, 59, 59}); },
+      [&](auto&) { game.SetClock({2020, 5, 31, 23, 59, 59}); },
+  };
+  for (const auto& obstacle : obstacles) {
+    UserHolidayEvent letters = Due();
+    obstacle(letters);
+    EXPECT_EQ(letters.AppearAlphabet(), kNone) << &obstacle - obstacles;
+  }
+}
+
+TEST(LetterRulesTest, ThreeChecksInTenDropAndTheSecondMissMakesTheNextCertain) {
+  const Game game({.start = GameOptions::Start::Title, .now = kApril});
+  const auto dropsAfterMisses = [](int misses) {
+    int drops = 0;
+    for (int check = 0; check < 1000; ++check) {
+      UserHolidayEvent letters = Due();
+      letters.IsPercent100 = false;
+      for (int miss = 0; miss < misses; ++miss) letters.SetPercent100Count();
+      drops += letters.AppearAlphabet() != kNone;
+    }
+    return drops;
+  };
+  EXPECT_NEAR(dropsAfterMisses(1), 300, 50);
+  EXPECT_EQ(dropsAfterMisses(2), 1000);
+}
+
+TEST(LetterRulesTest, AfterAHundredLettersOnlyMissingOnesDrop) {
+  const Game game({.start = GameOptions::Start::Title, .now = kApril});
+  const auto drawn = [] {
+    std::set<int> letters;
+    for (int check = 0; check < 600; ++check) letters.insert(Due().AppearAlphabet());
+    return letters;
+  };
+  for (int found = 0; found < 100; ++found) Letters().AddAlphabet(found % 22);
+  EXPECT_EQ(drawn().size(), 24u);
+  Letters().AddAlphabet(0);
+  EXPECT_THAT(drawn(), testing::ElementsAre(22, 23));
+}
+
+TEST(SpringTest, TheLastLetterDropsDuringPlayAndTheBoardPaysOnce) {
+  Game game(InApril());
+  for (int found = 0; found <= 100; ++found) Letters().AddAlphabet(found % 23);
+  const int magics = PlayerRecord()._magicItemCount;
+  TablePlayer table(game);
+  table.StartDeal();
+  table.Arrange({.columns = {"-D9 -C9 S1", "-H9 -S9 H1"}});
+  Letters().IsPercent100 = true;
+  table.Tap("S1");
+  EXPECT_FALSE(Letters().IsGetStringThisGame);
+
+  game.Wait(30);
+  game.TapAt(TablePlayer::Grip(TablePlayer::Card("H1")));
+  game.WaitForPopup("ui_popup_luckybag");
+  EXPECT_EQ(SecurePrefs::GetString(kHolidayCountKey), "1");
+  game.Back();
+  game.Tap("ui_popup_luckybag/Btn");
+  EXPECT_EQ(game.StoredRecord()._userHolidayEvent.getStringCount[23], 1);
+  EXPECT_FALSE(game.CanTap("ui_popup_luckybag/Btn"));
+  game.WaitUntil("the letter to land", [&] { return game.CanTap("ui_popup_luckybag/Btn"); });
+  EXPECT_EQ(game.Find("Strings/23").Get<UISprite>()->SpriteName(), "A_23");
+  game.Back();
+  game.WaitForNoPopup();
+  EXPECT_EQ(StageManager::Instance()->_gameStatus, GAME_STATUS::PLAY);
+  table.Draw();
+  EXPECT_NE(TablePlayer::Layout().waste, "");
+
+  game.Kill();
+  game.Relaunch();
+  game.WaitForPopup("ui_popup_holidayevent");
+  game.Back();
+  game.Tap("RewardBg/Btn");
+  game.WaitForLobby();
+  game.Tap("SpringEvent");
+  game.Tap("RewardBg/Btn");
+  game.Back();
+  game.WaitForLobby();
+  EXPECT_EQ(game.StoredRecord()._magicItemCount, magics + 25);
+}
+
+TEST(SpringTest, AnIncompleteBoardPaysNothingAndCountsDown) {
+  Game game(InApril());
+  for (int letter = 1; letter < 24; ++letter) Letters().AddAlphabet(letter);
+  game.Tap("SpringEvent");
+  game.Tap("RewardBg/Btn");
+  EXPECT_FALSE(game.IsShown("Strings/A_0"));
+  EXPECT_TRUE(game.IsShown("Strings/A_1"));
+
+  const std::pair<DateTime, const char*> times[] = {
+      {kApril, "D-46"}, {{2020, 5, 31, 16, 54, 0}, "7h 5m"}, {{2020, 6, 1}, "-"}};
+  for (const auto& [now, text] : times) {
+    game.SetClock(now);
+    game.Wait(1.1f);
+    EXPECT_EQ(game.Text("ui_popup_holidayevent/Time"), text);
+  }
+  game.Tap("ui_popup_holidayevent/info");
+  game.Tap("ui_popup_eventhelp/Close");
+  game.Tap("ui_popup_holidayevent/Close");
+  game.WaitForNoPopup();
+  EXPECT_FALSE(Letters().isGetReward);
+}
+
+}  // namespace
+}  // namespace km

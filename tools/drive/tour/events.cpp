@@ -1,0 +1,120 @@
+// The pair game, the gem pass and the spring letters.
+
+#include <algorithm>
+
+#include "core/record/player_data.h"
+#include "drive/tour.h"
+#include "harness/pairs_player.h"
+#include "harness/table_player.h"
+#include "table/card_manager.h"
+
+namespace km {
+namespace {
+
+void ShootAfter(float seconds, Tour& tour, Game& game, std::string_view name) {
+  game.Wait(seconds);
+  tour.Shoot(game, name);
+}
+
+void WalkPairGame(Tour& tour) {
+  GameOptions options = tour.Options();
+  options.record = [](CPlayerData& record) { record._eventInfo.i32StageID = 23; };
+  Game game(options);
+  PairsPlayer player(game);
+
+  player.OpenLobby();
+  tour.Shoot(game, "event-lobby");
+  player.StartBoard();
+  player.Win();
+  tour.Shoot(game, "event-clear");
+  player.Next();
+
+  game.Tap("EventLobby/Play");
+  ShootAfter(3.2f, tour, game, "event-show-all");
+  player.WaitForBoard();
+  for (int pair = 0; pair < 4; ++pair) player.TurnPair();
+  player.TurnWrongPair();
+  ShootAfter(0.5f, tour, game, "event-board");
+  game.Back();
+  ShootAfter(0.3f, tour, game, "event-pause");
+  game.Back();
+  player.Lose();
+  tour.Shoot(game, "event-no-continues");
+  game.Tap("EventResult/Leave");
+  ShootAfter(0.4f, tour, game, "event-second-chance");
+  game.Tap("SecondChance/Video");
+  player.WatchVideo();
+  player.Win();
+  ShootAfter(1.6f, tour, game, "event-chapter-clear");
+  player.Next();
+  ShootAfter(3, tour, game, "event-reward");
+  player.TakeReward();
+  ShootAfter(4, tour, game, "event-complete");
+}
+
+void WalkEventEnd(Tour& tour) {
+  Game game(tour.Options());
+  PairsPlayer player(game);
+  player.OpenLobby();
+  player.StartBoard();
+  player.Lose();
+  tour.Shoot(game, "event-fail");
+  game.AdvanceClock(TimeSpan::FromDays(31));
+  game.Tap("EventResult/Leave");
+  game.Back();
+  ShootAfter(0.4f, tour, game, "event-end");
+}
+
+void WalkGemPass(Tour& tour) {
+  GameOptions options = tour.Options();
+  Game game(options);
+  VipPassData& week = PlayerRecord()._userVipPass.GetCurrentWeekendEventData();
+  week._level = 4;
+  week._gem = 2;
+  game.Tap("GemPassObj");
+  ShootAfter(2, tour, game, "gem-pass");
+  game.Tap("ui_popup_gempass/Vip");
+  game.AnswerNotice();
+  game.Tap("StoreSheet/Buy");
+  game.AnswerNotice();
+  game.Tap("Grid/1/Right");
+  ShootAfter(1, tour, game, "gem-pass-reward");
+  game.Back();
+  game.WaitForPopup("ui_popup_gempass");
+  ShootAfter(1, tour, game, "gem-pass-vip");
+  game.Drag("Grid/3/Left", {0, 600});
+  ShootAfter(2, tour, game, "gem-pass-top");
+}
+
+void WalkSpring(Tour& tour) {
+  GameOptions options = tour.Options();
+  options.now = {2020, 4, 15, 12, 0, 0};
+  options.record = [](CPlayerData& record) { record._isNoBanner_n_interstitial = true; };
+  options.start = GameOptions::Start::Lobby;
+  Game game(options);
+  UserHolidayEvent& letters = PlayerRecord()._userHolidayEvent;
+  for (const int letter : {0, 1, 3, 6, 7, 9, 12, 16, 20}) letters.AddAlphabet(letter);
+  game.Tap("VillagePanel/SpringEvent");
+  ShootAfter(1, tour, game, "spring-board");
+  game.Tap("ui_popup_holidayevent/info");
+  ShootAfter(1, tour, game, "spring-help");
+  game.Back();
+  game.WaitForPopup("ui_popup_holidayevent");
+  game.Back();
+  game.WaitForLobby();
+
+  TablePlayer(game).StartDeal();
+  CardManager::Instance()->ShowLuckyBagAppear(true, 2, 0.3f, -0.2f);
+  game.WaitForPopup("ui_popup_luckybag");
+  ShootAfter(0.4f, tour, game, "spring-bag");
+  game.Tap("ui_popup_luckybag/Btn");
+  ShootAfter(1.1f, tour, game, "spring-letter");
+}
+
+const Tour::Leg kPairGame("event-pairs", WalkPairGame);
+const Tour::Leg kEventEnd("event-end", WalkEventEnd);
+const Tour::Leg kGemPass("event-pass", WalkGemPass);
+const Tour::Leg kSpring("event-spring", WalkSpring);
+
+}  // namespace
+}  // namespace km
