@@ -28,10 +28,22 @@ UserHolidayEvent Due() {
   return letters;
 }
 
-/// Starts in April 2020 and closes the board, which opens by itself the first time.
-GameOptions InApril() {
-  return {.now = kApril, .record = [](CPlayerData& record) { record._isNoBanner_n_interstitial = true; }};
-}
+/// A player who comes back on the event's first day, and is shown its board.
+struct SpringTest : testing::Test {
+  SpringTest() {
+    EXPECT_FALSE(game.IsShown("SpringEvent"));
+    game.SetClock({2020, 4, 1});
+    game.Relaunch();
+    game.WaitForPopup("ui_popup_holidayevent");
+    game.Back();
+    game.WaitForLobby();
+  }
+
+  Game game{{.now = {2020, 3, 31, 23, 0, 0}, .record = [](CPlayerData& record) {
+               record._isNoBanner_n_interstitial = true;
+               record._dailyMissionTime = record._dailyTime;
+             }}};
+};
 
 TEST(LetterRulesTest, ALetterDropsOnlyWhenEveryConditionHolds) {
   Game game({.start = GameOptions::Start::Title, .now = kApril});
@@ -83,8 +95,7 @@ TEST(LetterRulesTest, AfterAHundredLettersOnlyMissingOnesDrop) {
   EXPECT_THAT(drawn(), testing::ElementsAre(22, 23));
 }
 
-TEST(SpringTest, TheLastLetterDropsDuringPlayAndTheBoardPaysOnce) {
-  Game game(InApril());
+TEST_F(SpringTest, TheLastLetterDropsDuringPlayAndTheBoardPaysOnce) {
   for (int found = 0; found <= 100; ++found) Letters().AddAlphabet(found % 23);
   const int magics = PlayerRecord()._magicItemCount;
   TablePlayer table(game);
@@ -123,8 +134,7 @@ TEST(SpringTest, TheLastLetterDropsDuringPlayAndTheBoardPaysOnce) {
   EXPECT_EQ(game.StoredRecord()._magicItemCount, magics + 25);
 }
 
-TEST(SpringTest, AnIncompleteBoardPaysNothingAndCountsDown) {
-  Game game(InApril());
+TEST_F(SpringTest, AnIncompleteBoardPaysNothingAndCountsDown) {
   for (int letter = 1; letter < 24; ++letter) Letters().AddAlphabet(letter);
   game.Tap("SpringEvent");
   game.Tap("RewardBg/Btn");

@@ -6,7 +6,6 @@
 #include "engine/random.h"
 #include "events/event_card_manager.h"
 #include "events/pairs/event_card.h"
-#include "popups/open_popup.h"
 #include "services/shop/ui_popup_shop.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
@@ -37,7 +36,7 @@ void EventCardManager::OfferHintShop() {
   StageManager::Instance()->SetGameStatus(GAME_STATUS::POPUP);
   AskQuestion("no_hint_item", [](bool yes) {
     StageManager::Instance()->SetGameStatus(GAME_STATUS::EVENT);
-    if (yes) OpenPopup<UIPopupShop>("ui_popup_shop", {}, false);
+    if (yes) OpenShop(false);
   });
 }
 

@@ -11,6 +11,7 @@
 #include "events/pass/gem_pass_item.h"
 #include "events/pass/pass_views.h"
 #include "services/purchase/inapp_manager.h"
+#include "services/shop/purchase_prompt.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
 #include "widgets/ui_label.h"
@@ -20,8 +21,7 @@
 namespace km {
 namespace {
 
-const auto kType =
-    ComponentType<UIPopupGemPass>("UIPopupGemPass").Handler("ClickVipPass", &UIPopupGemPass::ClickVipPass);
+const auto kType = ComponentType<UIPopupGemPass>("UIPopupGemPass").Handler("ClickVipPass", &UIPopupGemPass::ClickVipPass);
 
 constexpr float kRowPitch = 138;
 /// With this row at the top, the list has reached its end.
@@ -32,6 +32,7 @@ constexpr float kSpringStrength = 5;
 constexpr float kLastRowInView = 660;
 constexpr float kLastItemShownY = -14.6f, kLastItemHiddenY = -167;
 constexpr float kSlideSpeed = 3;
+
 
 }  // namespace
 
@@ -67,6 +68,7 @@ void UIPopupGemPass::RefreshVipPanel() {
   const bool isOwned = CurrentPassWeek()._hasVipPass;
   Child("popup/Vip/Label")->SetActive(isOwned);
   Child("popup/Vip/Purchase")->SetActive(!isOwned);
+  Child<UILabel>("popup/Vip/Purchase/Price")->SetText(InappManager::Instance()->PriceText(PURCHASE_KIND::VIPPASS));
 }
 
 void UIPopupGemPass::FocuseScroll() {
@@ -109,6 +111,9 @@ void UIPopupGemPass::StartNewWeek() {
   OnPopupCancel();
 }
 
-void UIPopupGemPass::ClickVipPass() { ShowNotice("purchase_connect_network"); }
+void UIPopupGemPass::ClickVipPass() {
+  if (!CheckInappPurchase() || CurrentPassWeek()._hasVipPass) return;
+  ConfirmPurchase(PURCHASE_KIND::VIPPASS, GameText("vippass_purchase"));
+}
 
 }  // namespace km

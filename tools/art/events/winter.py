@@ -88,7 +88,7 @@ def _snowy_village():
 
 def night():
     """Calm below the village, where the cards lie."""
-    return (fill(tile(720, 1560), fade("#141c4d", "#33479c", "#6f83cf", "#6f83cf")) + glow(250, -520, 110, "#fff3b0", .5) + at(250, -520, things.moon(), .7)
+    return (fill(tile(720, 1560), fade("#141c4d", "#33479c", "#6f83cf", "#6f83cf")) + glow(-215, -420, 110, "#fff3b0", .5) + at(-215, -420, things.moon(), .7)
             + strewn(twinkle(0, 0, 5, "#fff3b0"), 30, (-350, -770, 700, 380), seed=2) + at(0, -300, _snowy_village())
             + fill("M-360 -210Q-160 -250 40 -216T360 -226V790H-360Z", fade("#8fa9e0", "#4a63b0", "#34478f", "#2a3878")) + faint(.6, _snowfall(130, (-360, -780, 720, 1560))))
 

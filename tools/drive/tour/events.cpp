@@ -1,7 +1,6 @@
 // The pair game, the gem pass and the spring letters.
 
-#include <algorithm>
-
+#include "core/game_manager.h"
 #include "core/record/player_data.h"
 #include "drive/tour.h"
 #include "harness/pairs_player.h"
@@ -66,8 +65,7 @@ void WalkEventEnd(Tour& tour) {
 }
 
 void WalkGemPass(Tour& tour) {
-  GameOptions options = tour.Options();
-  Game game(options);
+  Game game(tour.Options());
   VipPassData& week = PlayerRecord()._userVipPass.GetCurrentWeekendEventData();
   week._level = 4;
   week._gem = 2;
@@ -88,12 +86,12 @@ void WalkGemPass(Tour& tour) {
 
 void WalkSpring(Tour& tour) {
   GameOptions options = tour.Options();
-  options.now = {2020, 4, 15, 12, 0, 0};
-  options.record = [](CPlayerData& record) { record._isNoBanner_n_interstitial = true; };
-  options.start = GameOptions::Start::Lobby;
+  options.now = {2020, 3, 31, 23, 59, 0};
   Game game(options);
+  game.SetClock({2020, 4, 1});
   UserHolidayEvent& letters = PlayerRecord()._userHolidayEvent;
   for (const int letter : {0, 1, 3, 6, 7, 9, 12, 16, 20}) letters.AddAlphabet(letter);
+  GameManager::Instance()->CheckSpringEventTime();
   game.Tap("VillagePanel/SpringEvent");
   ShootAfter(1, tour, game, "spring-board");
   game.Tap("ui_popup_holidayevent/info");
