@@ -26,6 +26,8 @@ class UIEvent : public SingletonBase<UIEvent> {
   void CloseFunc(bool);
 
   void ClickRewardItem();
+  /// Ends the reward popup.
+  void UpdateEvent() { UpdateItem(); }
   /// Shows the end notice if it is due, and brings the double-points badge up to date.
   void OpenEventEnd();
   void ClickEventEnd();
@@ -39,6 +41,8 @@ class UIEvent : public SingletonBase<UIEvent> {
   void OnInit() override;
   void ShowLobby();
   void HideLobby();
+  /// Takes the lobby away, together with its entry for the back key.
+  void ClickClose();
   /// Hands out a chapter's reward if one is waiting, and tells whether one was.
   bool OfferReward();
   Routine RewardPopupOpenProc(ChapterReward reward);

@@ -53,7 +53,7 @@ TEST(PassRulesTest, TheListTurnsToTheFirstUnclaimedReward) {
     bool ownsVip;
     int row;
     const char* waiting;
-  } cases[] = {{2, 0, false, 2, "normal2"}, {3, 0, false, 3, ""},       {10, 0, false, 9, ""}, {3, 1, true, 1, "vip1"},
+  } cases[] = {{2, 0, false, 2, "normal2"}, {3, 0, false, 3, ""},        {10, 0, false, 9, ""}, {3, 1, true, 1, "vip1"},
                {10, 4, true, 4, ""},        {2, 10, true, 0, "normal2"}, {10, 10, true, 9, ""}};
   for (const auto& c : cases) {
     VipPassData week;
@@ -112,7 +112,8 @@ TEST(GemPassTest, AWinRaisesThePassAndItsRewardIsClaimedOnce) {
   table.WinQuickly();
   game.WaitUntil("the gem", [] { return CurrentPassWeek()._level == 2; });
   game.Relaunch();
-  game.WaitForPopup("ui_popup_gempass");
+  game.WaitForLobby();
+  OpenPass(game);
   EXPECT_EQ(game.Text("ui_popup_gempass/Gauge/Level"), "2");
   EXPECT_EQ(game.Text("ui_popup_gempass/Gauge/Gem"), "0 / 2");
   EXPECT_FALSE(game.CanTap("Grid/1/Right"));

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/data/data_manager.h"
+#include "core/game_manager.h"
 #include "core/record/play_data.h"
 #include "core/record/player_data.h"
 #include "core/storage/secure_prefs.h"
@@ -28,21 +28,18 @@ UserHolidayEvent Due() {
   return letters;
 }
 
-/// A player who comes back on the event's first day, and is shown its board.
-struct SpringTest : testing::Test {
-  SpringTest() {
-    EXPECT_FALSE(game.IsShown("SpringEvent"));
-    game.SetClock({2020, 4, 1});
-    game.Relaunch();
-    game.WaitForPopup("ui_popup_holidayevent");
-    game.Back();
-    game.WaitForLobby();
-  }
+void SeeTheBoard(CPlayerData& record) {
+  record._isNoBanner_n_interstitial = true;
+  record._userHolidayEvent = {.startTick = DateTime(2020, 4, 1).Ticks(),
+                              .ownText = std::vector(24, false),
+                              .getStringCount = std::vector(24, 0),
+                              .eventId = 4,
+                              .isInit = true,
+                              .IsShowFirstPopup = true};
+}
 
-  Game game{{.now = {2020, 3, 31, 23, 0, 0}, .record = [](CPlayerData& record) {
-               record._isNoBanner_n_interstitial = true;
-               record._dailyMissionTime = record._dailyTime;
-             }}};
+struct SpringTest : testing::Test {
+  Game game{{.now = kApril, .record = SeeTheBoard}};
 };
 
 TEST(LetterRulesTest, ALetterDropsOnlyWhenEveryConditionHolds) {
@@ -56,8 +53,12 @@ TEST(LetterRulesTest, ALetterDropsOnlyWhenEveryConditionHolds) {
       [](auto& letters) { letters.eventId = 5; },
       [](auto& letters) { letters.ownText.assign(24, true); },
       [](auto& letters) { letters.getStringCount.assign(24, 5); },
-      [&](auto&) { game.SetClock({2020, 3, 31, 23, 59, 59}); },
-      [&](auto&) { game.SetClock({2020, 5, 31, 23, 59, 59}); },
+      [&](auto&) {
+        game.SetClock({2020, 3, 31, 23, 59, 59});
+      },
+      [&](auto&) {
+        game.SetClock({2020, 5, 31, 23, 59, 59});
+      },
   };
   for (const auto& obstacle : obstacles) {
     UserHolidayEvent letters = Due();
@@ -153,6 +154,21 @@ TEST_F(SpringTest, AnIncompleteBoardPaysNothingAndCountsDown) {
   game.Tap("ui_popup_holidayevent/Close");
   game.WaitForNoPopup();
   EXPECT_FALSE(Letters().isGetReward);
+}
+
+TEST_F(SpringTest, TheBoardOpensByItselfAtFirstAndLeavesTheEventLobbyBelowItWorking) {
+  Letters() = {};
+  SavePlayerRecord();
+  SecurePrefs::SetInt(GameManager::EVENT_KEY, 0);
+  game.Relaunch();
+  game.WaitForPopup("ui_popup_holidayevent");
+  game.Back();
+  game.WaitForNoPopup();
+  EXPECT_TRUE(game.IsShown("EventLobby/Play"));
+  game.Back();
+  EXPECT_FALSE(game.IsShown("EventLobby/Play"));
+  game.WaitForLobby();
+  EXPECT_TRUE(game.StoredRecord()._userHolidayEvent.IsShowFirstPopup);
 }
 
 }  // namespace

@@ -104,10 +104,14 @@ void UIEvent::HideLobby() {
   StageManager::Instance()->SetGameStatus(GAME_STATUS::LOBBY);
 }
 
-void UIEvent::ClickStart() {
-  if (StoredEventStage().OpensChapter()) SecurePrefs::SetInt(kEventContinuesKey, kContinuesPerAttempt);
+void UIEvent::ClickClose() {
   MessagePopupManager::Instance()->DeleteCloseFunc();
   HideLobby();
+}
+
+void UIEvent::ClickStart() {
+  if (StoredEventStage().OpensChapter()) SecurePrefs::SetInt(kEventContinuesKey, kContinuesPerAttempt);
+  ClickClose();
   _cardPanel->SetActive(false);
   _eventCardPanel->SetActive(true);
   Hud().SwitchDoublePoint(false);

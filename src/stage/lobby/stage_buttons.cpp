@@ -73,9 +73,11 @@ void StageManager::ClickShop() { OpenPopup<UIPopupShop>("ui_popup_shop", {}, fal
 void StageManager::OnClickHolidayEvent() {
   UIPopupBase* board = UIPopupBase::Push(kLetterBoardPopup);
   if (!board) return;
+  // At the start of the stage the board may open over the event's lobby, which keeps its own status.
+  const GAME_STATUS after = _gameStatus == GAME_STATUS::POPUP ? GAME_STATUS::POPUP : GAME_STATUS::LOBBY;
   SetGameStatus(GAME_STATUS::POPUP);
-  board->PopThen([this](int answer) {
-    SetGameStatus(GAME_STATUS::LOBBY);
+  board->PopThen([this, after](int answer) {
+    SetGameStatus(after);
     if (answer == UIPopupHolidayEvent::kClaimed) GrantLetterReward();
   });
 }
