@@ -28,7 +28,8 @@ def load_age(number):
 def _sprite(name, cutout):
     width, height = cutout.window.size
     png = io.BytesIO()
-    cutout.image.resize((round(width * SCALE), round(height * SCALE)), Image.Resampling.LANCZOS).save(png, "PNG", compress_level=1)
+    (cutout.image.resize((round(width * SCALE), round(height * SCALE)), Image.Resampling.LANCZOS)
+     .save(png, "PNG", compress_level=1))
     link = "data:image/png;base64," + base64.b64encode(png.getvalue()).decode()
     return Sprite(name, width, height, f'<image width="{width}" height="{height}" xlink:href="{link}"/>')
 
@@ -36,7 +37,8 @@ def _sprite(name, cutout):
 def _draw_age(number):
     age = load_age(number)
     cutout, ground = age.render_ground()
-    sprites = [_sprite(f"{number}_{level}", age.render(building, ground)) for level, building in enumerate(age.buildings)]
+    sprites = [_sprite(f"{number}_{level}", age.render(building, ground))
+               for level, building in enumerate(age.buildings)]
     sprites.append(Sprite(f"{number}_bg", sky.WIDTH, sky.HEIGHT, "".join(age.backdrop())))
     if age.prop:
         sprites.append(_sprite(f"{number}_prop", age.render(age.prop)))

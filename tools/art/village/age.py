@@ -75,8 +75,8 @@ class Age:
         self.prop = Building(draw, 0, 0, 0, {})
 
     def depths(self):
-        """The drawing depth of each building: nearer ones cover farther ones."""
-        order = sorted(self.buildings, key=lambda building: building.v)
+        """The drawing depth of each building: it covers farther ones, and the shadow of a neighbour to its left."""
+        order = sorted(self.buildings, key=lambda building: building.v + building.u * .13)
         return [FIRST_DEPTH + order.index(building) for building in self.buildings]
 
     def backdrop(self):
@@ -91,7 +91,8 @@ class Age:
             self._ground(land)
             land.finish()
         area = CANVAS.left, CANVAS.top, *CANVAS.size, DENSITY
-        rendering = Rendering(model.triangles(), CANVAS, self.light, ground_map=np.asarray(svg.picture(land.map, *area))[..., :3])
+        rendering = Rendering(model.triangles(), CANVAS, self.light,
+                              ground_map=np.asarray(svg.picture(land.map, *area))[..., :3])
         image = Image.alpha_composite(svg.picture(land.surround, *area), rendering.image)
         half = max(CANVAS.bottom, -CANVAS.top - image.getchannel("A").getbbox()[1] // (10 * DENSITY) * 10)
         image = image.crop((0, (-half - CANVAS.top) * DENSITY, image.width, (half - CANVAS.top) * DENSITY))

@@ -4,10 +4,14 @@
 """
 import numpy as np
 
-from .materials import DARK_WOOD, GLASS, GOLD, INK, SNOW, STONE, WHITE, WOOD, bricks, darker, lighter, material, ribs, stripes
+from .materials import (DARK_WOOD, GLASS, GOLD, INK, SNOW, STONE, WHITE, WOOD, bricks, darker, lighter, material, ribs,
+                        stripes)
 from .mesh import effect, face, faces_viewer, place, sheet
-from .solids import (arc, around, ball, circle, cone, corners, cos, decal, disc, dome, lathe, mirrored, opening, post, prism,
+from .solids import (arc, around, ball, circle, cone, corners, cos, decal, disc, dome, lathe, mirrored, opening, post,
+                     prism,
                      rod, sin, slab, spread, star, steps, tube)
+
+INLAY = .7  # a block thinner than this shows its pattern on top
 
 
 def pane(x, y, z, w, h, paint=GLASS, arch=None, trim=WHITE):
@@ -20,7 +24,8 @@ def pane(x, y, z, w, h, paint=GLASS, arch=None, trim=WHITE):
 def flag(x, y, z, colour, h=11, size=1):
     post(x, y, z - 1, h + 1, .45, DARK_WOOD)
     with place(x, y, z + h, turn=45, scale=size):
-        sheet([[(t * 10, sin(t * 400) * 1.1, -2.6 + side * 2.6 * (1 - t * .9)) for t in steps(0, 1, 8)] for side in (-1, 1)], colour)
+        sheet([[(t * 10, sin(t * 400) * 1.1, -2.6 + side * 2.6 * (1 - t * .9)) for t in steps(0, 1, 8)]
+               for side in (-1, 1)], colour)
 
 
 def column(x, y, z, h, r, paint):
@@ -38,7 +43,8 @@ def stairs(x, y, z, w, run, rise, paint=STONE, count=5):
 
 def arcade(x, y, z, length, thickness, h, bays, paint, clear=.68, arch="round", head=3):
     """A wall along x that is pierced by open arches."""
-    holes = [point for at in spread(bays, length) for point in opening(x + at, z, length / bays * clear, h - head, arch)[::-1]]
+    holes = [point for at in spread(bays, length)
+             for point in opening(x + at, z, length / bays * clear, h - head, arch)[::-1]]
     ends = x - length / 2, x + length / 2
     slab([(ends[0], z)] + holes + [(ends[1], z), (ends[1], z + h), (ends[0], z + h)], y, thickness, paint)
 
@@ -80,7 +86,8 @@ class Storey:
 
     def cross(self, h=8, paint=GOLD):
         post(self.x, self.y, self.top - 1, h + 1, .55, paint)
-        rod((self.x - h * .2, self.y + h * .2, self.top + h * .68), (self.x + h * .2, self.y - h * .2, self.top + h * .68), .55, paint)
+        rod((self.x - h * .2, self.y + h * .2, self.top + h * .68), (self.x + h * .2, self.y - h * .2, self.top
+                                                                     + h * .68), .55, paint)
         return self._rise(h)
 
     def star(self, r, paint):
@@ -101,7 +108,8 @@ class Storey:
         def point(i, across, up):
             low, high = (np.array(ring[i - 1]) * (1 - across) + np.array(ring[i]) * across for ring in (eaves, crown))
             x, y = low + (high - low) * up
-            return self.x + x, self.y + y, self.top - 1 + h * (.35 * up + .65 * up * up) + lift * abs(2 * across - 1) ** 3 * (1 - up) ** 2
+            corner = lift * abs(2 * across - 1) ** 3 * (1 - up) ** 2
+            return self.x + x, self.y + y, self.top - 1 + h * (.35 * up + .65 * up * up) + corner
 
         for i in range(len(eaves)):
             sheet([[point(i, across, up) for across in steps(0, 1, 9)] for up in steps(0, 1, 6)], paint)
@@ -117,7 +125,7 @@ class Block(Storey):
     def __init__(self, x, y, z, w, d, h, paint, top=None, taper=1):
         super().__init__(x, y, z, h, paint)
         with place(x, y):
-            prism(corners(w / 2, d / 2), z, h, paint, top or material(paint).colour, taper)
+            prism(corners(w / 2, d / 2), z, h, paint, top or (paint if h < INLAY else material(paint).colour), taper)
         self.w, self.d = w * taper, d * taper
 
     def walls(self):
@@ -133,17 +141,21 @@ class Block(Storey):
         pane(self.x + at, self.y + self.d / 2 + .2, self.z + .2, w, h, paint, arch, trim)
         return self
 
-    def windows(self, front, side, z=None, w=4.5, h=6.5, paint=GLASS, arch=None, trim=WHITE, rows=1, step=11, shutters=None):
+    def windows(self, front, side, z=None, w=4.5, h=6.5, paint=GLASS, arch=None, trim=WHITE, rows=1, step=11,
+                shutters=None):
         z = (self.h - h - (rows - 1) * step) * .55 if z is None else z
         for length, turn in self.walls():
             for x in spread(side if turn % 180 else front, length - 2):
                 for level in (z + row * step for row in range(rows)):
-                    if turn == 0 and self._door and abs(x - self._door[0]) < (w + self._door[1]) / 2 + .5 and level < self._door[2]:
+                    if turn == 0 and self._meets_door(x, level, w):
                         continue
                     pane(x, 0, level, w, h, paint, arch, trim)
                     if shutters:
                         slab(opening(x, level, w * 2.1, h), 0, .6, shutters)
         return self
+
+    def _meets_door(self, x, z, w):
+        return self._door and abs(x - self._door[0]) < (w + self._door[1]) / 2 + .5 and z < self._door[2]
 
     def clock(self, r, z=None, dial=WHITE):
         z = self.h / 2 if z is None else z
@@ -174,7 +186,8 @@ class Block(Storey):
         w, wall = w or self.w - 2, self.y + self.d / 2
         fall = (wall, z + 4), (wall + reach, z), (wall + reach, z - 2)
         for (y0, z0), (y1, z1) in zip(fall, fall[1:]):
-            sheet([[(self.x + at + side * w / 2, y, self.z + level) for side in (-1, 1)] for y, level in ((y0, z0), (y1, z1))],
+            sheet([[(self.x + at + side * w / 2, y, self.z + level) for side in (-1, 1)]
+                   for y, level in ((y0, z0), (y1, z1))],
                   stripes(colour, second, 3.2))
         return self
 
@@ -210,7 +223,8 @@ class Block(Storey):
                  verge or darker(paint, .2), paint)
             if snow:
                 low = h - (h + drop) * .86
-                slab(mirrored([(0, h + 1), (half * .86, low + 1), (half * .88, low + 3.4), (0, h + 4.2)]), 0, length + 2 * eave + 1, SNOW)
+                slab(mirrored([(0, h + 1), (half * .86, low + 1), (half * .88, low + 3.4), (0, h + 4.2)]), 0, length
+                     + 2 * eave + 1, SNOW)
             else:
                 rod((0, -length / 2 - eave, h + 1.6), (0, length / 2 + eave, h + 1.6), 1, verge or lighter(paint, .2))
         return self._rise(h)
@@ -229,7 +243,8 @@ class Block(Storey):
     def pagoda(self, h, paint, eave=6, inset=None, hips=None, lift=3):
         w, d = self.w / 2 + eave, self.d / 2 + eave
         inset = inset or min(w, d) - .2
-        return self._swept_roof(corners(w, d), corners(w - inset, d - inset), h, paint, hips or lighter(paint, .3), lift)
+        return self._swept_roof(corners(w, d), corners(w - inset, d - inset), h, paint, hips or lighter(paint, .3),
+                                lift)
 
     def chimney(self, x, y=0, rise=5, paint=bricks("#c9705a", .6), smoke=None):
         stack = Block(self.x + x, self.y + y, self.z + self.h, 5, 5, self.top - self.z - self.h + rise, paint)
@@ -272,7 +287,8 @@ class Drum(Storey):
         return self
 
     def band(self, z, paint=WHITE, h=1.4, out=.7):
-        Drum(self.x, self.y, self.z + z, self.foot_r + (self.r - self.foot_r) * z / self.h + out, h, paint, sides=self.sides)
+        Drum(self.x, self.y, self.z + z, self.foot_r + (self.r - self.foot_r) * z / self.h
+             + out, h, paint, sides=self.sides)
         return self
 
     def cornice(self, paint=WHITE, out=1.3, h=2, top=None):

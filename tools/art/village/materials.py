@@ -105,7 +105,8 @@ def _dots(u, v):
 
 def _grained(pattern, cell, contrast):
     def make(colour, size=1, joint=None, gloss=0):
-        return Material(colour, joint or darker(colour, contrast), pattern, (cell[0] * size, cell[1] * size), gloss=gloss)
+        return Material(colour, joint or darker(colour, contrast), pattern, (cell[0] * size, cell[1] * size),
+                        gloss=gloss)
     return make
 
 

@@ -2,14 +2,14 @@
 from picture import centred
 
 from .solids import star
-from .svg import ellipse, fill, outline, stroke
+from .svg import ellipse, fill, gradient, outline, stroke
 
 RAINBOW = "#ff6b6b", "#ffa94d", "#ffe066", "#69db7c", "#4dabf7", "#9775fa"
 
 
 def _soft(rx, ry, core):
-    return (f'<radialGradient id="soft"><stop stop-color="#fff"/><stop offset="{core}" stop-color="#fff" stop-opacity=".55"/>'
-            f'<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>{ellipse(0, 0, rx, ry, "url(#soft)")}')
+    fade = gradient("soft", [(0, "#fff"), (core, "#fff", .55), (1, "#fff", 0)], "radial")
+    return fade + ellipse(0, 0, rx, ry, "url(#soft)")
 
 
 def _puff():
@@ -26,12 +26,14 @@ def _bat(lift):
 
 def _ghost():
     sheet = "M-11 -3C-11 -19 11 -19 11 -3L16 1L11 4Q11 10 13 15Q8 11 5 16Q1 11 -3 16Q-7 11 -13 15Q-11 10 -11 4L-16 1Z"
-    return fill(sheet, "#ffffff") + "".join(ellipse(*part, "#3a3560") for part in ((-4, -6, 1.7, 2.4), (4, -6, 1.7, 2.4), (0, 0, 2, 2.4)))
+    return fill(sheet, "#ffffff") + "".join(ellipse(*part, "#3a3560")
+                                            for part in ((-4, -6, 1.7, 2.4), (4, -6, 1.7, 2.4), (0, 0, 2, 2.4)))
 
 
 def _satellite():
     panels = "".join(fill(f"M{x} -6h6v12h-6Z", "#6fa8ff") for x in (-22, -15, 9, 16))
-    return stroke("M-20 0H20M0 0V-11", "#dfe4f5", 1.4) + panels + fill("M-5 -7H5V7H-5Z", "#ffd04d") + fill("M-6 8Q0 17 6 8Z", "#ffffff")
+    return stroke("M-20 0H20M0 0V-11", "#dfe4f5", 1.4) + panels + fill("M-5 -7H5V7H-5Z",
+                                                                       "#ffd04d") + fill("M-6 8Q0 17 6 8Z", "#ffffff")
 
 
 def sprites():
@@ -53,6 +55,7 @@ def sprites():
         "bat_down": (40, 32, _bat(-5)),
         "ghost": (36, 36, _ghost()),
         "satellite": (48, 32, _satellite()),
-        "rainbow": (128, 68, "".join(stroke(f"M{-r} 30A{r} {r} 0 0 1 {r} 30", colour, 3.6) for r, colour in zip(range(60, 0, -3), RAINBOW))),
+        "rainbow": (128, 68, "".join(stroke(f"M{-r} 30A{r} {r} 0 0 1 {r} 30", colour, 3.6)
+                                     for r, colour in zip(range(60, 0, -3), RAINBOW))),
     }
     return [centred(f"village_{name}", *drawing) for name, drawing in drawings.items()]

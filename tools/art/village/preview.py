@@ -25,7 +25,8 @@ def preview(number):
     for row, built in enumerate((9, 4)):
         view = backdrop.copy()
         for sprite in [ground, *(sprite for _, sprite in sorted(zip(age.depths(), sprites[:built]))), *front]:
-            view.alpha_composite(sprite.image, ((WIDTH // 2 + sprite.window.left) * DENSITY, (STRIP - ISLAND + sprite.window.top) * DENSITY))
+            view.alpha_composite(sprite.image, ((WIDTH // 2 + sprite.window.left) * DENSITY,
+                                                (STRIP - ISLAND + sprite.window.top) * DENSITY))
         sheet.paste(view, (0, row * view.height))
     return sheet.convert("RGB").resize((round(WIDTH * SCALE), round(2 * STRIP * SCALE)), Image.LANCZOS)
 

@@ -2,17 +2,20 @@
 import random
 
 from .masonry import box, drum, pavilion
-from .materials import (BLUE, DARK_WOOD, GREEN, INK, IRON, LAMP, ORANGE, PALE_WOOD, PINK, RED, SKIN, SNOW, STONE, WATER, WHITE,
-                        WOOD, YELLOW, bands, boards, darker, glowing, lighter, ribs, shiny, stripes)
+from .materials import (BLUE, DARK_WOOD, GREEN, INK, IRON, LAMP, ORANGE, PALE_WOOD, PINK, RED, SKIN, SNOW, STONE, TEAL,
+                        WATER,
+                        WHITE, WOOD, YELLOW, bands, boards, darker, glowing, lighter, ribs, shiny, stripes)
 from .mesh import face, place, sheet
-from .solids import (around, ball, both_sides, cone, corners, cos, disc, dome, hoop, lathe, post, rock, rod, sin, slab, spread,
+from .solids import (around, ball, both_sides, cone, corners, cos, disc, dome, hoop, lathe, post, rock, rod, sin, slab,
+                     spread,
                      steps, tube, wheel)
 
 
 def tree(x=0, y=0, size=1, leaf="#63b94f", fruit=None, bark=WOOD):
     with place(x, y, scale=size):
         tube([(0, 0, 0), (0, 0, 14)], (2, 1.2), bark)
-        for a, b, z, r, tint in ((0, 0, 19, 8, 0), (-4, 5, 15, 5.6, .1), (5, -4, 15.5, 5.8, 0), (4, 4, 14.5, 5, .04), (-1, 1, 24.5, 5.4, .16)):
+        for a, b, z, r, tint in ((0, 0, 19, 8, 0), (-4, 5, 15, 5.6, .1), (5, -4, 15.5, 5.8, 0), (4, 4, 14.5, 5, .04),
+                                 (-1, 1, 24.5, 5.4, .16)):
             ball(a, b, z, r, lighter(leaf, tint))
         for a, b, z in ((0, 9, 18), (7, 6, 17), (4, 5, 24), (-5, 9, 17), (9, -1, 19), (-2, 5, 27)) if fruit else ():
             ball(a, b, z, 1.3, fruit)
@@ -40,7 +43,8 @@ def palm(x=0, y=0, size=1, bend=5, leaf="#45b257"):
         for i, (dx, dy, _) in enumerate(around(8, 1, bend * 7)):
             rise = 11 + i % 2 * 6
             sheet([[(bend + dx * 15 * t - dy * side * 2.8 * sin(t * 180), dy * 15 * t + dx * side * 2.8 * sin(t * 180),
-                     28 + rise * t - 16 * t * t - abs(side) * sin(t * 180)) for side in (-1, 0, 1)] for t in steps(0, 1, 7)],
+                     28 + rise * t - 16 * t * t - abs(side) * sin(t * 180))
+                     for side in (-1, 0, 1)] for t in steps(0, 1, 7)],
                   lighter(leaf, i % 2 * .16), smooth=False)
         for dx, dy, _ in around(3, 1.8):
             ball(bend + dx, dy, 26.3, 1.5, DARK_WOOD)
@@ -65,7 +69,8 @@ def mountain(x, y, r, h, paint, cap=SNOW, line=3):
     """A craggy peak whose rings from `line` (of six) upward take the `cap`."""
     chance = random.Random(r * h)
     rows = [[(x + a * k, y + b * k, h * t + (chance.uniform(-.07, .07) * h if 0 < t < 1 else 0))
-             for a, b, _ in around(11, r * (1 - t) ** 1.1, t * 25) for k in [chance.uniform(.82, 1.15)]] for t in steps(0, 1, 6)]
+             for a, b, _ in around(11, r * (1 - t) ** 1.1, t * 25) for k in [chance.uniform(.82, 1.15)]]
+             for t in steps(0, 1, 6)]
     rows = [row + row[:1] for row in rows]
     sheet(rows[:line + 1], paint, smooth=False)
     sheet(rows[line:], cap, smooth=False)
@@ -78,6 +83,11 @@ def person(x, y, coat=RED, z=0, hair=DARK_WOOD, hat=None, size=1):
         ball(-.35, -.35, 7.8, 1.8, hair)
         if hat:
             cone(0, 0, 8.4, 3.2, 2.4, hat)
+
+
+def visitors(*spots, z=0):
+    for (x, y), coat, hair in zip(spots, (RED, BLUE, YELLOW, TEAL, PINK), (DARK_WOOD, YELLOW, INK, DARK_WOOD, INK)):
+        person(x, y, coat, z, hair)
 
 
 def beast(coat, length=7, girth=4, legs=5, neck=3, head=2.6, muzzle=None):
@@ -167,7 +177,8 @@ def table(x, y, paint=WHITE, seat=WOOD):
 
 def bunting(start, end, colours=(RED, YELLOW, BLUE, GREEN, PINK), count=8, sag=3, beads=0):
     """A string of pennants, or of lamps with the radius `beads`."""
-    line = [[a + (b - a) * t - (i == 2) * sag * sin(t * 180) for i, (a, b) in enumerate(zip(start, end))] for t in steps(0, 1, count + 1)]
+    line = [[a + (b - a) * t - (i == 2) * sag * sin(t * 180) for i, (a, b) in enumerate(zip(start, end))]
+            for t in steps(0, 1, count + 1)]
     tube(line, .25, DARK_WOOD, smooth=False)
     for i, (a, b) in enumerate(zip(line, line[1:])):
         x, y, z = ((p + q) / 2 for p, q in zip(a, b))
@@ -185,14 +196,16 @@ def hull(length, beam, h, paint, deck=ribs(PALE_WOOD), rail=WHITE, sheer=3, ster
 
     rim = [gunwale(t, 1) for t in steps(-1, 1, 15)] + [gunwale(t, -1) for t in steps(1, -1, 15)] + [gunwale(-1, 1)]
     sheet([[(x * .86, y * .74, 0) for x, y, _ in rim], rim], paint)
-    sheet([[(x * .97, y * .94, z - 1.2) for x, y, z in (gunwale(t, side) for t in steps(-1, 1, 15))] for side in (-1, 1)], deck)
+    sheet([[(x * .97, y * .94, z - 1.2) for x, y, z in (gunwale(t, side) for t in steps(-1, 1, 15))]
+           for side in (-1, 1)], deck)
     tube(rim, .65, rail, smooth=False)
     tube([(x * .9, y * .82, .2) for x, y, _ in rim], .7, "#e6f9ff", smooth=False)
 
 
 def square_sail(x, z, w, h, paint):
     """Hangs across the boat and fills towards +x."""
-    sheet([[(x + 1 + 4 * sin(t * 160 + 20) * cos(s * 50), s * w / 2 * (1 - .15 * t), z + h * t) for s in steps(-1, 1, 7)]
+    sheet([[(x + 1 + 4 * sin(t * 160 + 20) * cos(s * 50), s * w / 2 * (1 - .15 * t), z + h * t)
+            for s in steps(-1, 1, 7)]
            for t in steps(0, 1, 6)], paint)
     rod((x + 1, -w / 2, z + h), (x + 1, w / 2, z + h), .55, DARK_WOOD)
 
@@ -253,7 +266,8 @@ def locomotive(paint, trim=RED):
     ball(18, 0, 13, 1.9, LAMP)
     drum(13, 0, 17, 1.8, 7, INK, top_r=3).drum(3.3, 2, trim, top=INK)
     dome(3.5, 0, 17, (2.4, 2.4, 4), shiny(YELLOW))
-    box(-12, 0, 6, 12, 12, 15, paint).windows(1, 2, z=8, w=3.6, h=4.5, paint=LAMP, trim=YELLOW).hip(2.5, INK, 1.2, inset=4)
+    (box(-12, 0, 6, 12, 12, 15, paint).windows(1, 2, z=8, w=3.6, h=4.5, paint=LAMP, trim=YELLOW)
+     .hip(2.5, INK, 1.2, inset=4))
     slab([(18, 1), (24, 1), (19, 6), (18, 6)], 0, 10, trim)
     for x, r in ((-11, 4.4), (-1.5, 4.4), (7, 3.2), (14, 2.6)):
         wheel(x, 6, r + .6, r, trim, thickness=.8)
@@ -261,7 +275,8 @@ def locomotive(paint, trim=RED):
 
 
 def carriage(x, paint, roof=STONE, length=28):
-    box(x, 0, 4, length, 11, 13, paint).windows(4, 1, z=6, w=3.6, h=4.5, paint=LAMP, trim=YELLOW).band(3, YELLOW, .8, .2).hip(3, roof, 1, inset=4)
+    (box(x, 0, 4, length, 11, 13, paint).windows(4, 1, z=6, w=3.6, h=4.5, paint=LAMP, trim=YELLOW)
+     .band(3, YELLOW, .8, .2).hip(3, roof, 1, inset=4))
     for at in (-length * .32, length * .32):
         wheel(x + at, 5.4, 3.2, 2.6, INK)
 

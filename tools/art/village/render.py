@@ -11,7 +11,7 @@ DENSITY = 3  # pixels per interface unit: twice the sharpest atlas, which smooth
 FAR = -1e4
 SUN = unit(np.array([-.3, .72, .84]))
 HIGHLIGHT = unit(SUN + CAMERA[2])
-SHADOW_COLOUR, SHADOW_ALPHA = rgb("#1a2060"), .3
+SHADOW_COLOUR, SHADOW_ALPHA = rgb("#182a90"), .26
 
 
 class Light(NamedTuple):
@@ -188,7 +188,8 @@ class Rendering:
             elif m.pattern:
                 chosen = np.flatnonzero(paint == index)
                 second, brightness = m.pattern(*(grain[chosen] / m.cell).T)
-                colour[chosen] = np.where(second[:, None], rgb(m.second), rgb(m.colour)) * np.reshape(brightness, (-1, 1))
+                colour[chosen] = np.where(second[:, None], rgb(m.second),
+                                          rgb(m.colour)) * np.reshape(brightness, (-1, 1))
         return colour
 
     def _shadow_on(self, ground, mask):

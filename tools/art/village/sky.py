@@ -3,9 +3,15 @@ import random
 
 from . import svg
 from .materials import lighter, mix
-from .solids import star
+from .solids import curve, star
 
 WIDTH, HEIGHT = 720, 760
+ROOFS = {  # outlines as share of a far house's width, and height above its walls
+    "flat": [(.2, 0), (.2, 7), (.8, 7), (.8, 0)],
+    "pitched": [(.2, 9), (.6, 9), (.6, 14), (.72, 14), (.72, 9), (.8, 9)],
+    "domed": [(.1, 0), (.17, 7), (.32, 12), (.48, 14), (.5, 24), (.52, 14), (.68, 12), (.83, 7), (.9, 0)],
+    "stacks": [(.3, 8), (.3, 0), (.6, 0), (.64, 36), (.78, 36), (.82, 0)],
+}
 
 
 class Sky:
@@ -18,27 +24,31 @@ class Sky:
     def elements(self):
         return [f'<g transform="translate(0 {HEIGHT}) scale(1 -1)">', *self.shapes, "</g>"]
 
+    def _paint(self, stops, **how):
+        name = f"paint{len(self.shapes)}"
+        self.shapes.append(svg.gradient(name, stops, **how))
+        return f"url(#{name})"
+
     def _fade(self, *stops):
         """An upright gradient from (height, colour) or (height, colour, opacity), lowest first."""
-        name = f"fade{len(self.shapes)}"
-        marks = "".join(f'<stop offset="{h / HEIGHT}" stop-color="{colour}" stop-opacity="{(*alpha, 1)[0]}"/>' for h, colour, *alpha in stops)
-        self.shapes.append(f'<linearGradient id="{name}" gradientUnits="userSpaceOnUse" x1="0" x2="0" y1="0" y2="{HEIGHT}">{marks}</linearGradient>')
-        return f"url(#{name})"
+        return self._paint([(h / HEIGHT, *paint) for h, *paint in stops],
+                           geometry=f'gradientUnits="userSpaceOnUse" x1="0" x2="0" y1="0" y2="{HEIGHT}"')
 
     def shape(self, points, colour, smooth=False, opacity=1):
         self.shapes.append(svg.fill(svg.outline(points, smooth=smooth), colour, opacity))
 
     def air(self, horizon, middle, zenith):
-        self.shape([(0, 0), (WIDTH, 0), (WIDTH, HEIGHT), (0, HEIGHT)], self._fade((230, horizon), (350, middle), (560, zenith)))
+        self.shape([(0, 0), (WIDTH, 0), (WIDTH, HEIGHT), (0, HEIGHT)],
+                   self._fade((230, horizon), (350, middle), (560, zenith)))
 
     def haze(self, x, h, r, colour, opacity=.6):
-        name = f"haze{len(self.shapes)}"
-        self.shapes.append(f'<radialGradient id="{name}"><stop stop-color="{colour}"/><stop offset="1" stop-color="{colour}" stop-opacity="0"/>'
-                           f'</radialGradient>{svg.ellipse(x, h, r, r, f"url(#{name})", opacity)}')
+        glow = self._paint([(0, colour), (1, colour, 0)], kind="radial")
+        self.shapes.append(svg.ellipse(x, h, r, r, glow, opacity))
 
     def sun(self, x, h, r, colour="#fffbe0"):
         self.haze(x, h, r * 5, colour)
-        self.shapes += [svg.ellipse(x, h, r * k, r * k, colour, opacity) for k, opacity in ((1.7, .14), (1.3, .25), (1, 1))]
+        self.shapes += [svg.ellipse(x, h, r * k, r * k, colour, opacity)
+                        for k, opacity in ((1.7, .14), (1.3, .25), (1, 1))]
 
     def moon(self, x, h, r, colour="#fff3c4"):
         self.sun(x, h, r, colour)
@@ -47,7 +57,8 @@ class Sky:
 
     def stars(self, count=120, lowest=250):
         for i in range(count):
-            x, h, r = self._chance.uniform(0, WIDTH), self._chance.uniform(lowest, HEIGHT), self._chance.uniform(.5, 1.4)
+            x, h, r = self._chance.uniform(0, WIDTH), self._chance.uniform(lowest,
+                                                                           HEIGHT), self._chance.uniform(.5, 1.4)
             if i % 12:
                 self.shapes.append(svg.ellipse(x, h, r, r, "#ffffff", self._chance.uniform(.3, .9)))
             else:
@@ -55,25 +66,26 @@ class Sky:
 
     def aurora(self, points, colour, reach=110):
         """A curtain of light that hangs above a line."""
-        name = f"aurora{len(self.shapes)}"
-        self.shapes.append(f'<linearGradient id="{name}" x2="0" y2="1"><stop stop-color="{colour}" stop-opacity="0"/>'
-                           f'<stop offset=".08" stop-color="{colour}"/><stop offset="1" stop-color="{colour}" stop-opacity="0"/></linearGradient>')
-        for x, h in svg.curve(points, pieces=40):
-            self.shapes.append(f'<rect x="{x:.1f}" y="{h:.1f}" width="9" height="{reach * self._chance.uniform(.7, 1.1):.0f}" '
-                               f'fill="url(#{name})" opacity=".24"/>')
+        ray = self._paint([(0, colour, 0), (.08, colour), (1, colour, 0)], geometry='x2="0" y2="1"')
+        for x, h in curve(points, pieces=40):
+            w, top = self._chance.uniform(5, 16), h + reach * self._chance.uniform(.7, 1.1)
+            self.shape([(x, h), (x + w, h), (x + w, top), (x, top)], ray, opacity=.19)
 
     def clouds(self, colour, *spots, opacity=.7):
         """Far banks of cloud at (x, height, size)."""
         bank = "M-70 0Q-72 11 -56 12Q-50 27 -30 23Q-20 44 4 36Q20 40 28 24Q46 28 52 12Q72 12 72 0Z"
-        self.shapes += [f'<g transform="translate({x} {h}) scale({size})">{svg.fill(bank, colour, opacity)}</g>' for x, h, size in spots]
+        self.shapes += [f'<g transform="translate({x} {h}) scale({size})">{svg.fill(bank, colour, opacity)}</g>'
+                        for x, h, size in spots]
 
     def birds(self, x, h, colour):
         for dx, dh, k in ((0, 0, 1), (22, 10, .8), (-17, 13, .7)):
-            self.shapes.append(svg.stroke(f"M{x + dx} {h + dh}q{4 * k} {4 * k} {7 * k} {-k}q{3 * k} {5 * k} {7 * k} {k}", colour, 1.4))
+            wings = f"M{x + dx} {h + dh}q{4 * k} {4 * k} {7 * k} {-k}q{3 * k} {5 * k} {7 * k} {k}"
+            self.shapes.append(svg.stroke(wings, colour, 1.4))
 
     def hills(self, h, swell, colour, foot=None, count=6, trees=None, conifers=False):
         """A rolling ridge that fades to the colour `foot`, with a fringe of far trees."""
-        crest = svg.curve([(-40 + 800 * i / count, h + swell * (-1) ** i * self._chance.uniform(.4, 1)) for i in range(count + 1)], pieces=14)
+        crest = curve([(-40 + 800 * i / count, h + swell * (-1) ** i * self._chance.uniform(.4, 1))
+                       for i in range(count + 1)], pieces=14)
         for x, y in crest if trees else ():
             if self._chance.random() < .55:
                 r = self._chance.uniform(4, 8)
@@ -92,31 +104,44 @@ class Sky:
             self.shape(at((-1, 1), (-.52, .46), (-.4, .42), (0, 0), (.26, .22), (.38, .42), (1, 1)),
                        self._fade((base, foot), (h, lighter(colour, .14))))
             if cap:
-                self.shape(at((-.3, .315), (0, 0), (.26, .22), (.32, .32), (.18, .27), (.1, .38), (-.03, .27), (-.15, .37), (-.18, .28)), cap)
-            self.shape(at((0, 0), (.26, .22), (.38, .42), (1, 1), (.2, 1), (-.02, .55), (.08, .3)), self._fade((base, "#39468c", 0), (h, "#39468c", .2)))
+                self.shape(at((-.3, .315), (0, 0), (.26, .22), (.32, .32), (.18, .27), (.1, .38), (-.03, .27),
+                              (-.15, .37), (-.18, .28)), cap)
+            self.shape(at((0, 0), (.26, .22), (.38, .42), (1, 1), (.2, 1), (-.02, .55), (.08, .3)),
+                       self._fade((base, "#39468c", 0), (h, "#39468c", .2)))
 
     def pillars(self, colour, foot, *summits, base=190):
         """Steep, round-headed hills at (x, height, half width)."""
         for x, h, w in summits:
-            self.shape([(x - w * 1.7, base - 20), (x - w, base + (h - base) * .4), (x - w * .65, h - 16), (x, h), (x + w * .7, h - 24),
-                        (x + w, base + (h - base) * .35), (x + w * 1.7, base - 20)], self._fade((base, foot), (h, colour)), smooth=True)
+            side = self._chance.choice((-1, 1))
+            crag = [(-2, -.1), (-1.3, .25), (-1.05, .58), (-.7, .66), (-.55, .92), (-.1, 1), (.35, .9), (.55, .62),
+                    (.85, .5), (1.1, .2), (2, -.1)]
+            self.shape([(x + side * a * w * 1.25, base + b * (h - base)) for a, b in crag],
+                       self._fade((base, foot), (h, colour)), smooth=True)
+            flank = (0, .97), (.3, .86), (.46, .55), (.7, .1), (.1, .1), (.2, .5), (.02, .75)
+            self.shape([(x + a * w * 1.25, base + b * (h - base)) for a, b in flank],
+                       self._fade((base, "#39468c", 0), (h, "#39468c", .1)), smooth=True)
 
     def skyline(self, base, tallest, colour, foot, roof="flat", lights=None):
         """A far town whose roofs are "flat", "pitched", "domed" or have "stacks"."""
         paint, x = self._fade((base - 10, foot), (base + tallest * .8, colour)), -10
         while x < WIDTH:
             w, h = self._chance.uniform(18, 38), base + tallest * self._chance.uniform(.3, 1)
-            crown = {"flat": [(.2, 0), (.2, 7), (.8, 7), (.8, 0)], "pitched": [(.2, 9), (.6, 9), (.6, 14), (.72, 14), (.72, 9), (.8, 9)],
-                     "domed": [(.1, 0), (.17, 7), (.32, 12), (.48, 14), (.5, 24), (.52, 14), (.68, 12), (.83, 7), (.9, 0)],
-                     "stacks": [(.3, 8), (.3, 0), (.6, 0), (.64, 36), (.78, 36), (.82, 0)]}[roof] if self._chance.random() < .6 else []
-            self.shape([(x, base - 60), (x, h), *((x + a * w, h + b) for a, b in crown), (x + w, h), (x + w, base - 60)], paint)
+            crown = ROOFS[roof] if self._chance.random() < .6 else []
+            self.shape([(x, base - 60), (x, h), *((x + a * w, h + b) for a, b in crown), (x + w, h),
+                        (x + w, base - 60)], paint)
             for _ in range(5 if lights else 0):
                 a, b = x + 4 + 5 * self._chance.randrange(int(w / 5) - 1), h - 8 - 7 * self._chance.randrange(4)
                 self.shapes.append(svg.fill(f"M{a:.0f} {b:.0f}h2.4v3.6h-2.4Z", lights, .7))
             x += w - 1
 
-    def sea(self, h, far, near):
-        self.shape([(0, 0), (WIDTH, 0), (WIDTH, h), (0, h)], self._fade((0, near), (h * .6, mix(near, far, .45)), (h, far)))
+    def trail(self, *points):
+        self.shapes.append(svg.stroke(svg.outline(points, closed=False), "#ffffff", 2, .8, "2 8"))
+
+    def sea(self, h, far, near, bulge=0):
+        """Water up to a horizon that drops by `bulge` at both ends."""
+        horizon = [(WIDTH * i / 40, h - bulge * (i / 20 - 1) ** 2) for i in range(41)]
+        self.shape([(WIDTH, 0), (0, 0), *horizon], self._fade((0, near), (h * .6, mix(near, far, .45)), (h, far)))
         for _ in range(90):
-            x, y = self._chance.uniform(0, WIDTH), self._chance.uniform(4, h - 3)
-            self.shapes.append(svg.stroke(f"M{x:.0f} {y:.0f}h{self._chance.uniform(6, 26) * (1.2 - y / h):.0f}", "#ffffff", 1.3, .32))
+            x, y = self._chance.uniform(0, WIDTH), self._chance.uniform(4, h - bulge - 3)
+            self.shapes.append(svg.stroke(f"M{x:.0f} {y:.0f}h{self._chance.uniform(6, 26) * (1.2 - y / h):.0f}",
+                                          "#ffffff", 1.3, .32))

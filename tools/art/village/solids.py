@@ -66,7 +66,8 @@ def opening(x, z, w, h, arch=None):
     r = w / 2
     head = {None: [(x + r, z + h), (x - r, z + h)],
             "round": arc(x, z + h - r, r, 0, 180, count=9),
-            "pointed": [(x + r * a, z + h - r * b) for a, b in mirrored([(1, 1.5), (.88, .95), (.55, .42), (0, 0)])]}[arch]
+            "pointed": [(x + r * a, z + h - r * b)
+                        for a, b in mirrored([(1, 1.5), (.88, .95), (.55, .42), (0, 0)])]}[arch]
     return [(x + r, z)] + head + [(x - r, z)]
 
 
@@ -142,7 +143,8 @@ def tube(points, r, paint, smooth=True):
     along = unit(np.gradient(line, axis=0))
     side = unit(cross(along, np.eye(3)[abs(along).max(0).argmin()] + .01))
     angles = np.linspace(0, 2 * math.pi, 7 if radii.max() < 1.6 else 15)[:, None]
-    rings = line[:, None] + radii[:, None, None] * (side[:, None] * np.cos(angles) + cross(along, side)[:, None] * np.sin(angles))
+    rings = line[:, None] + radii[:, None, None] * (side[:, None] * np.cos(angles)
+                                                    + cross(along, side)[:, None] * np.sin(angles))
     sheet(rings, paint)
     for end in (0, -1):
         if radii[end] > .9:

@@ -25,8 +25,15 @@ def ellipse(x, y, rx, ry, colour, opacity=1):
     return f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="{colour}" opacity="{opacity:.2f}"/>'
 
 
+def gradient(name, stops, kind="linear", geometry=""):
+    """`stops` are (offset, colour) or (offset, colour, opacity). Shapes take it as the paint "url(#name)"."""
+    marks = "".join(f'<stop offset="{offset}" stop-color="{colour}" stop-opacity="{(*opacity, 1)[0]}"/>'
+                    for offset, colour, *opacity in stops)
+    return f'<{kind}Gradient id="{name}" {geometry}>{marks}</{kind}Gradient>'
+
+
 def picture(shapes, left, top, width, height, density):
-    document = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(width * density)}" height="{round(height * density)}" '
-                f'viewBox="{left} {top} {width} {height}">{"".join(shapes)}</svg>')
+    document = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{left} {top} {width} {height}" '
+                f'width="{width * density}" height="{height * density}">{"".join(shapes)}</svg>')
     png = subprocess.run(["rsvg-convert"], input=document.encode(), stdout=subprocess.PIPE, check=True).stdout
     return Image.open(io.BytesIO(png)).convert("RGBA")

@@ -27,7 +27,8 @@ def position(u, v, separator="/"):
 
 
 def row(index, tile, kind, **columns):
-    return {"index": index, "id": tile, "buildindex": index % BUILDINGS, "point": 0, "localpos": "0/0", "pointpos": "0/0", "depth": 0,
+    return {"index": index, "id": tile, "buildindex": index % BUILDINGS, "point": 0, "localpos": "0/0",
+            "pointpos": "0/0", "depth": 0,
             "comingsoon": kind, "particleindex": "", "banner_y": str(BANNER_Y), "nobanner_y": str(NO_BANNER_Y),
             "mid_bg": "", "midbg_pos": "", "midbg_depth": ""} | columns
 
@@ -50,7 +51,8 @@ def pool_numbers():
     return {name.strip(): str(number) for number, name in enumerate(members.split(","))}
 
 
-def main():
+def describe():
+    """The rows of the table, and the text of each effect's template by its name."""
     pools = pool_numbers()
     costs = {old["index"]: old["point"] for old in json.loads(TABLE.read_text())}
     rows, templates = [], {}
@@ -63,15 +65,22 @@ def main():
             triangles = model.triangles()
             centre = frame(triangles).centre
             rows.append(row(index, number, REAL_AGE, point=costs.get(index, 0), localpos=position(*centre), depth=depth,
-                            pointpos=effect_points(building, triangles), particleindex="/".join(pools[name] for name in model.effects)))
+                            pointpos=effect_points(building, triangles),
+                            particleindex="/".join(pools[name] for name in model.effects)))
             for name, points in model.effects.items():
                 if name in templates:
                     raise ValueError(f"{name} is on two buildings, but its template can only fit one")
                 templates[name] = template(name, points, centre)
         if age.front:
-            rows[-BUILDINGS].update(mid_bg=f"{number}_ground2", midbg_pos=position(*frame(age.front.model().triangles()).centre),
+            rows[-BUILDINGS].update(mid_bg=f"{number}_ground2",
+                                    midbg_pos=position(*frame(age.front.model().triangles()).centre),
                                     midbg_depth=str(FOREGROUND_DEPTH))
     rows.append(row(len(rows), len(age_files()), COMING_SOON))
+    return rows, templates
+
+
+def main():
+    rows, templates = describe()
     TABLE.write_text("[\n" + ",\n".join(map(json.dumps, rows)) + "\n]\n")
     for name, text in templates.items():
         (TEMPLATES / f"{name}.xml").write_text(text)

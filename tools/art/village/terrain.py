@@ -10,6 +10,7 @@ from .mesh import CAMERA, cross, face, sheet, spot, unit
 from .solids import curve
 
 RISE = -CAMERA[1, 2]  # interface units for each unit of height
+YARD = 27
 
 
 def _world(points):
@@ -18,7 +19,8 @@ def _world(points):
 
 def _evenly(points, gap):
     """The closed line again, with a point about every `gap` and its corners kept."""
-    return [(a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n) for a, b in zip(points, points[1:] + points[:1])
+    return [(a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n)
+            for a, b in zip(points, points[1:] + points[:1])
             for n in [max(1, round(math.dist(a, b) / gap))] for i in range(n)]
 
 
@@ -49,7 +51,7 @@ class Land:
         self._waters = {}  # (colour, bank): the shapes, as functions of their paint, and where they ripple
 
     def island(self, points, turf, cliff, depth=19, rough=2.2, smooth=True, sea=None, lip=None):
-        """`cliff` lists its layers from the top. It stands in shallows of the colour `sea`, or else in its own shadow."""
+        """`cliff` lists its layers from the top. It stands in shallows of the colour `sea`, or in its shadow."""
         edge = self._raise(points, 0, depth, cliff, lip or darker(turf, .1), rough, smooth, PAINTED)
         foot = svg.outline([(u, v + depth * RISE) for u, v in edge], smooth=False)
         if sea:
@@ -61,7 +63,8 @@ class Land:
             self.map.append(svg.fill("M-400 -300H400V300H-400Z", turf))
             for _ in range(46):
                 r = self._chance.uniform(18, 52)
-                self.map.append(svg.ellipse(*self._anywhere(), r, r * .42, self._chance.choice((lighter(turf, .3), darker(turf, .09))), .34))
+                self.map.append(svg.ellipse(*self._anywhere(), r, r * .42,
+                                            self._chance.choice((lighter(turf, .3), darker(turf, .09))), .4))
 
     def terrace(self, points, h, cliff, lip, top=PAINTED, z=0, rough=1.6, smooth=True):
         """Higher ground that rises by `h` from the level `z`."""
@@ -98,7 +101,8 @@ class Land:
             for i in range(len(edge)):
                 if wet[i] and wet[i - 1] and edge[i][1] > 0:
                     sheet([[rim[k] + outward[k] * reach * out + (0, 0, z) for k in (i - 1, i)]
-                           for out, z in ((-.2, .1), (.55, -.4), (.95, -5), (1.1, -depth))], stripes(colour, lighter(colour, .4), 2.3))
+                           for out, z in ((-.2, .1), (.55, -.4), (.95, -5), (1.1, -depth))],
+                           stripes(colour, lighter(colour, .4), 2.3))
                     u, v = edge[i][0], edge[i][1] + depth * RISE + reach * .6
                     self.surround += [svg.ellipse(u + du, v + abs(du) % 3, 8, 4.5, "#f2fcff") for du in (0, 5, 11)]
 
@@ -112,12 +116,14 @@ class Land:
 
     def tufts(self, colour, count=150):
         for _ in range(count):
-            self.map.append(svg.stroke("M{:.0f} {:.0f}l-1.6 -2.4m3.2 2.4v-3.4m1.6 3.4l1.6 -2.4".format(*self._anywhere()), colour, .9))
+            u, v = self._anywhere()
+            self.map.append(svg.stroke(f"M{u:.0f} {v:.0f}l-1.6 -2.4m3.2 2.4v-3.4m1.6 3.4l1.6 -2.4", colour, .9))
 
     def flowers(self, *colours, count=50, r=1.2):
         for i in range(count):
             u, v = self._anywhere()
-            self.map += [svg.ellipse(u + self._chance.uniform(-7, 7), v + self._chance.uniform(-3, 3), r, r * .8, colours[i % len(colours)])
+            self.map += [svg.ellipse(u + self._chance.uniform(-7, 7), v + self._chance.uniform(-3, 3), r, r * .8,
+                                     colours[i % len(colours)])
                          for _ in range(3)]
 
     def patch(self, points, colour, smooth=True, rim=None):
@@ -133,8 +139,13 @@ class Land:
         self.patch(points, f"url(#{name})", smooth, darker(colour, .14))
 
     def paths(self, colour, width, *lines, smooth=True, kerb=None, dashes=None):
-        self.map += [self._stroke(line, kerb or darker(colour, .1), width + 4, smooth) for line in lines]
-        self.map += [self._stroke(line, colour, width, smooth) for line in lines]
+        """Lanes of trodden earth that widen into a yard where they end, or with `dashes` roads."""
+        joints = [tuple(point) for line in lines for point in line]
+        yards = [line[-1] for line in lines
+                 if joints.count(line[-1]) == 1 and line[-1][1] < 90 and smooth and not dashes]
+        for paint, more in ((kerb or darker(colour, .1), 4), (colour, 0)):
+            self.map += [self._stroke(line, paint, width + more, smooth) for line in lines]
+            self.map += [svg.ellipse(u, v, YARD + more / 2, (YARD + more / 2) / 2, paint) for u, v in yards]
         for line in lines:
             if dashes:
                 self.map.append(self._stroke(line, dashes, 1.6, smooth, dashes="7 9"))
@@ -154,23 +165,29 @@ class Land:
             return f'<g transform="translate(0 {drop})">{"".join(draw(paint) for draw in shapes)}</g>'
 
         name = f"water{len(self.map)}"
-        glints = "".join(svg.stroke(f"M{u:.0f} {v + 3:.0f}h{self._chance.uniform(3, 10):.0f}", lighter(colour, .65), 1.1) for u, v in ripples)
-        self.map.append(f'<mask id="{name}" maskUnits="userSpaceOnUse" x="-400" y="-300" width="800" height="600">{body("#fff")}</mask>'
-                        f'<g mask="url(#{name})">{body(darker(bank, .3))}{body(darker(colour, .16), 3.5)}{body(colour, 7)}{glints}</g>')
+        glints = "".join(svg.stroke(f"M{u:.0f} {v + 3:.0f}h{self._chance.uniform(3, 10):.0f}", lighter(colour, .65),
+                                    1.1) for u, v in ripples)
+        layers = body(darker(bank, .3)) + body(darker(colour, .16), 3.5) + body(colour, 7) + glints
+        self.map.append(f'<mask id="{name}" maskUnits="userSpaceOnUse" x="-400" y="-300" width="800" height="600">'
+                        f'{body("#fff")}</mask><g mask="url(#{name})">{layers}</g>')
 
     def river(self, points, width, colour="#58c6ee", bank="#e5d3a0", smooth=True):
-        line = np.array(curve(points, pieces=20) if smooth else [p for a, b in zip(points, points[1:]) for p in np.linspace(a, b, 40)])
+        line = np.array(curve(points, pieces=20) if smooth else [p for a, b in zip(points, points[1:])
+                                                                 for p in np.linspace(a, b, 40)])
         self._rivers.append((line, width, colour))
         self.map.append(self._stroke(points, bank, width + 9, smooth))
-        ripples = [(u + self._chance.uniform(-.4, .3) * width, v + self._chance.uniform(-.2, .2) * width) for u, v in line[::3]]
+        ripples = [(u + self._chance.uniform(-.4, .3) * width, v + self._chance.uniform(-.2, .2) * width)
+                   for u, v in line[::3]]
         self._water(lambda paint: self._stroke(points, paint, width, smooth), colour, bank, ripples)
 
     def pond(self, points, colour="#58c6ee", bank="#e5d3a0", smooth=True):
         path, middle = svg.outline(points, smooth=smooth), np.mean(points, 0)
         self.map.append(svg.stroke(path, bank, 6))
-        ripples = [middle + (point - middle) * self._chance.uniform(.2, .85) for point in np.array(curve(points, True, 2))]
+        ripples = [middle + (point - middle) * self._chance.uniform(.2, .85)
+                   for point in np.array(curve(points, True, 2))]
         self._water(lambda paint: svg.fill(path, paint), colour, bank, ripples)
 
     def crater(self, u, v, r, colour):
-        self.map += [svg.ellipse(u, v, r * 1.2, r * .62, lighter(colour, .3)), svg.ellipse(u, v, r, r / 2, darker(colour, .32)),
+        self.map += [svg.ellipse(u, v, r * 1.2, r * .62, lighter(colour, .3)),
+                     svg.ellipse(u, v, r, r / 2, darker(colour, .32)),
                      svg.ellipse(u + r * .14, v + r * .1, r * .82, r * .38, mix(colour, darker(colour), .5))]

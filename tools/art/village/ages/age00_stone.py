@@ -2,7 +2,7 @@
 from ..kit import *
 
 age = Age()
-HIDE, CRAG, SARSEN, STRAW, OCHRE, MOSS = "#e9c08a", "#c39a78", "#dcd6cc", "#e6bb5c", "#c4502f", "#86c453"
+HIDE, CRAG, SARSEN, STRAW, OCHRE, MOSS = "#e9c08a", "#c39a78", "#e4dccb", "#e6bb5c", "#c4502f", "#86c453"
 
 
 @age.sky
@@ -14,7 +14,8 @@ def sky(sky):
     sky.clouds("#f4ece6", (606, 338, .3), (626, 352, .45), (660, 372, .65), opacity=.85)
     sky.shape([(470, 200), (540, 268), (578, 332), (594, 328), (612, 333), (650, 268), (730, 200)], "#a99aa6")
     sky.shape([(594, 328), (612, 333), (650, 268), (730, 200), (630, 200), (610, 270)], "#948aa0")
-    sky.shape([(578, 332), (594, 328), (612, 333), (618, 318), (607, 321), (604, 296), (595, 318), (584, 306), (582, 321), (573, 322)], "#f59a62")
+    sky.shape([(578, 332), (594, 328), (612, 333), (618, 318), (607, 321), (604, 296), (595, 318), (584, 306),
+               (582, 321), (573, 322)], "#f59a62")
     sky.hills(222, 16, "#a9d6a4", "#8fcca4", trees="#93c99c")
     sky.hills(120, 18, "#7cc593", "#43ad8c", count=5, trees="#65b888")
     sky.birds(190, 350, "#5f8fa0")
@@ -28,11 +29,15 @@ def fern(x, y, size=1):
 
 @age.ground
 def ground(land):
-    land.island([(-322, 4), (-292, -48), (-205, -86), (-90, -104), (40, -108), (170, -92), (275, -58), (322, -4), (284, 44),
-                 (205, 78), (110, 100), (0, 106), (-105, 98), (-190, 80), (-270, 50)], "#97d05e", ["#c8905a", "#ad7549", "#93644a"])
+    land.island([(-326, 8), (-304, -18), (-296, -52), (-236, -70), (-214, -92), (-120, -92), (-84, -108), (40, -108),
+                 (110, -100), (190, -96), (222, -76), (288, -62),
+                 (296, -30), (326, -8), (300, 36), (244, 48), (224, 76), (170, 86), (112, 104), (44, 100), (-6, 108),
+                 (-54, 92), (-104, 102), (-184, 86), (-208, 56), (-284, 46)],
+                "#97d05e", ["#d9a066", "#b97c4c", "#93644a"], rough=3, smooth=False)
     land.tufts("#74b64c")
     land.flowers(WHITE, YELLOW, count=36)
-    land.paths("#e6c98c", 19, [(-165, -36), (-110, -6), (-30, 34), (30, 20), (10, -20)], [(-235, 22), (-160, 20), (-100, 0)],
+    land.paths("#e6c98c", 19, [(-24, 0), (-30, 34)], [(-30, 34), (-110, -2), (-160, -30)],
+               [(-110, -2), (-160, 18), (-235, 16)],
                [(-30, 34), (-70, 66), (-130, 62)], [(-30, 34), (30, 66), (70, 70)])
     land.patch(oval(-32, 44, 50), "#e6c98c")
     land.river([(140, -110), (118, -50), (130, -5), (150, 40), (135, 75), (150, 118)], 36)
@@ -40,11 +45,11 @@ def ground(land):
     land.terrace(oval(4, -48, 104), 7, [CRAG], MOSS)
     with spot(-22, 1, turn=30):
         stairs(0, -1, 0, 20, 9, 7, SARSEN, 3)
-    grove(tree, (-282, -26, 1.15), (-98, -88, 1.2), (292, -24, 1.1), (94, -92, 1.1), (-196, 66, .8))
+    grove(tree, (-282, -26, 1.15), (-98, -88, 1.2), (292, -24, 1.1), (94, -92, 1.1))
     grove(pine, (-252, -58, 1.3), (-300, -6, .9), (250, -62, 1.3), (272, -46, 1), (160, -84, 1.1), (-70, -98, 1))
-    grove(boulders, (92, 8, .9), (216, 60, 1), (-96, 90, .8), (178, 2, .7), (-292, 26, .8), top=MOSS)
-    grove(fern, (104, 88), (186, 72), (-104, -26), (300, 10), (-168, 74, .9), (160, -30), (-20, 96, .9))
-    grove(bush, (268, 38), (-262, 42), (10, 98, .8), bloom=RED)
+    grove(boulders, (92, 8, .9), (216, 60, 1), (-100, 90, .8), (178, 2, .7), (-292, 26, .8), top=MOSS)
+    grove(fern, (104, 88), (186, 72), (-104, -26), (300, 10), (-196, 40, .9), (160, -30), (-16, 96, .9))
+    grove(bush, (206, 40), (-262, 42), (10, 98, .8), bloom=RED)
 
 
 @age.building(-32, 46, scale=1.42)
@@ -63,7 +68,8 @@ def camp_fire():
 
 def tipi(x, y, size, paint):
     with place(x, y, scale=size):
-        drum(0, 0, 0, 15, 30, HIDE, top_r=2, sides=12).band(4, zigzag(paint, HIDE, 3, 3.5), 5, .1).band(20, paint, 2, .1)
+        (drum(0, 0, 0, 15, 30, HIDE, top_r=2, sides=12).band(4, zigzag(paint, HIDE, 3, 3.5), 5, .1)
+         .band(20, paint, 2, .1))
         for a, b, _ in around(5, 4):
             rod((-a * .6, -b * .6, 27), (a * 1.2, b * 1.2, 40), .55, DARK_WOOD)
         with place(turn=20):
@@ -84,7 +90,8 @@ def drying_rack():
         for side in (-1, 1):
             rod((x, side * 6, 0), (x, -side * 2, 27), .9, WOOD)
     rod((-21, 0, 22), (21, 0, 22), .9, WOOD)
-    slab([(x - 7, z) for x, z in mirrored([(0, 22), (8, 22), (5, 17), (5.5, 11), (8, 5), (3, 7), (0, 4)])], 0, .6, dots("#efb75e", "#a8622f", 3.6))
+    slab([(x - 7, z) for x, z in mirrored([(0, 22), (8, 22), (5, 17), (5.5, 11), (8, 5), (3, 7), (0, 4)])], 0, .6,
+         dots("#efb75e", "#a8622f", 3.6))
     for x in (4.5, 9, 13.5):
         ball(x, 0, 14, (1.7, 1, 4.4), shiny("#8fc3dc"))
         decal([(x, 17), (x + 2, 21.5), (x - 2, 21.5)], 0, "#5f9cc4")
@@ -100,7 +107,8 @@ def dugout_canoe():
         person(-8, 0, ORANGE, z=2)
         rod((-7, 2, 9), (-13, 8, 0), .5, PALE_WOOD)
         post(5, 0, 2, 28, .7, DARK_WOOD)
-        sheet([[(5 + t * (15 - k * 9), 2.5 * sin(t * 180), 9 + k * 19) for t in steps(0, 1, 5)] for k in (0, 1)], bands(HIDE, OCHRE, 5))
+        sheet([[(5 + t * (15 - k * 9), 2.5 * sin(t * 180), 9 + k * 19) for t in steps(0, 1, 5)] for k in (0, 1)],
+              bands(HIDE, OCHRE, 5))
 
 
 @age.building(-238, 10, scale=1.37)
@@ -158,7 +166,8 @@ def lookout():
 def trilithon(h, span, thickness):
     for side in (-1, 1):
         box(side * span / 2, 0, 0, span * .62, thickness, h, mix(SARSEN, CRAG, .12 + side * .1), taper=.82)
-    box(0, 0, h, span * 1.75, thickness * .95, thickness * .8, lighter(SARSEN, .15), top=mix(SARSEN, MOSS, .45), taper=.94)
+    box(0, 0, h, span * 1.75, thickness * .95, thickness * .8, lighter(SARSEN, .15), top=mix(SARSEN, MOSS, .45),
+        taper=.94)
 
 
 @age.building(4, -48, z=7, scale=1.08)
@@ -166,10 +175,9 @@ def stone_circle():
     disc(0, 0, .2, 44, "#dcc990", 36)
     for x, y, turn in around(8, 55, 22):
         with place(x, y, turn=turn):
-            trilithon(24 if 0 < turn < 100 else 33, 17, 8.5)
-    for x, y, turn in around(5, 25, 225):
-        if not 0 < turn % 360 < 100:
-            with place(x, y, turn=turn):
-                trilithon(68 if turn == 225 else 50, 18, 10)
+            trilithon(19 if 0 < turn < 100 else 28, 16, 8)
+    for x, y, turn, h in ((-17, -17, 45, 60), (-22, 16, 80, 44), (16, -22, 10, 44)):
+        with place(x, y, turn=turn):
+            trilithon(h, 17, 9)
     drum(4, 4, 0, 11, 4, SARSEN, sides=8, top=OCHRE).drum(8, 1, YELLOW, sides=8)
     flame(4, 4, 5, 1.2)

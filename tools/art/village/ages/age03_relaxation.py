@@ -18,15 +18,23 @@ def sky(sky):
 
 @age.ground
 def ground(land):
-    land.island([(-322, 0), (-280, -52), (-160, -88), (-20, -102), (130, -94), (250, -66), (318, -14), (296, 26), (236, 26), (176, 4), (104, 14),
-                 (70, 48), (84, 88), (20, 112), (-100, 106), (-200, 76), (-284, 44)], "#fde8b4", ["#f3cf95"], 7, 2.6, sea=LAGOON, lip="#fbdfa6")
-    land.patch([(-280, -20), (-220, -66), (-40, -98), (150, -88), (240, -58), (190, -28), (80, -16), (0, 10), (-110, 14), (-200, 8)], "#a2dc78", rim="#c9e68c")
+    land.island([(-322, 0), (-280, -52), (-160, -88), (-20, -102), (130, -94), (250, -66), (318, -14), (296, 26),
+                 (236, 26), (176, 4), (104, 14),
+                 (70, 48), (84, 88), (20, 112), (-100, 106), (-200, 76), (-284, 44)], "#fde8b4", ["#f3cf95"], 7, 2.6,
+                 sea=LAGOON, lip="#fbdfa6")
+    land.patch([(-280, -20), (-220, -66), (-40, -98), (150, -88), (240, -58), (190, -28), (80, -16), (0, 10),
+                (-110, 14), (-200, 8)], "#a2dc78", rim="#c9e68c")
     land.flowers(WHITE, CORAL, count=26, r=1)
-    land.paths("#e2b47e", 15, [(-236, 24), (-150, 14), (-60, 26), (20, 4), (110, -16), (180, -26), (262, -4)], [(-60, 26), (-24, 62)], kerb="#c4925f")
+    land.paths("#e2b47e", 15, [(-236, 24), (-150, 14), (-60, 26), (20, 4), (110, -16), (180, -26), (262, -4)],
+               [(-60, 26), (-24, 62)], kerb="#c4925f")
     land.paving(oval(0, -42, 76), "#fbe3dc", smooth=True)
-    grove(palm, (-300, -6, 1.1), (-246, -56, 1.25), (-92, -84, 1.1), (96, -84, 1.2), (236, -58, 1.1), (52, 22, .85))
-    grove(palm, (-284, -22, .9), (-196, 68, .9), (116, -80, .9), (-96, 2, .8), bend=-6)
-    grove(bush, (84, -14), (-76, -14, .9), (222, -24), (-208, -14), bloom=PINK)
+    grove(palm, (-300, -6, 1.1), (-246, -56, 1.25), (-92, -84, 1.1), (96, -84, 1.2), (226, -70, 1), (52, 22, .85))
+    grove(palm, (-284, -22, .9), (-196, 68, .9), (-96, 2, .8), bend=-6)
+    grove(bush, (84, -14), (-76, -14, .9), (-208, -14), bloom=PINK)
+    for i, colour in enumerate(CANDY):
+        with spot(128 + i * 25, -62 + i * 5, turn=18):
+            (box(0, 0, 0, 13, 13, 14, stripes(colour, WHITE, 2.2)).door(w=5, h=10, paint=WHITE, trim=colour)
+             .gable(6, colour, 1.4, front=True, verge=WHITE))
     grove(boulders, (304, 14), (226, 18, .7), (-100, 98, .6), paint="#c7b4c4")
 
 
@@ -44,7 +52,8 @@ def parasols():
 @age.building(-136, 68, scale=1.35)
 def camper_van():
     with place(-8, -8):
-        body = box(0, 0, 3, 32, 15, 7, shiny(MINT)).box(32, 15, 7, WHITE, taper=.94).windows(4, 2, w=5, h=4.4, paint="#6fa9dc", trim=None)
+        body = (box(0, 0, 3, 32, 15, 7, shiny(MINT)).box(32, 15, 7, WHITE, taper=.94)
+                .windows(4, 2, w=5, h=4.4, paint="#6fa9dc", trim=None))
         body.hip(2, WHITE, 0, 3)
         ball(0, 0, 20.5, (14, 3.4, .9), stripes(CORAL, LEMON, 9))
         for x, y in corners(10, 7):
@@ -61,7 +70,8 @@ def camper_van():
 def lifeguard_tower():
     truss(square(0, 0, 0, 8), square(0, 0, 16, 7), 1, WHITE, 1)
     box(0, 1, 16, 20, 22, 1.4, PALE_WOOD).railing()
-    box(0, -2, 17, 14, 13, 12, bands(RED, WHITE, 3)).windows(1, 1, 5, 8, 4.5).hip(5, ribs("#55b9ee"), 2.5).flag(YELLOW, 9)
+    (box(0, -2, 17, 14, 13, 12, bands(RED, WHITE, 3)).windows(1, 1, 5, 8, 4.5).hip(5, ribs("#55b9ee"), 2.5)
+     .flag(YELLOW, 9))
     slab([(10, 17), (27, 0), (25, 0), (10, 15)], 6, 6, WHITE, boards(PALE_WOOD))
     tube([(x, 12.6, z) for x, z in arc(-3, 17, 3)], 1.2, bands(RED, WHITE, 2.4), smooth=False)
 
@@ -87,7 +97,8 @@ def sailing_boat():
         box(-3, 0, 4, 13, 7, 3.4, WHITE).windows(3, 0, w=1.8, h=1.6, trim=None)
         post(3, 0, 4, 44, .6, WOOD)
         for reach, foot, cloth in ((-22, 10, bands(WHITE, CORAL, 6.5)), (18, 8, LEMON)):
-            sheet([[(3 + reach * t * (1 - k) ** .8, 3 * sin(t * 180) * (1 - k), foot + k * (46 - foot)) for t in steps(0, 1, 6)] for k in steps(0, 1, 6)], cloth)
+            sheet([[(3 + reach * t * (1 - k) ** .8, 3 * sin(t * 180) * (1 - k), foot + k * (46 - foot))
+                    for t in steps(0, 1, 6)] for k in steps(0, 1, 6)], cloth)
         flag(3, 0, 47, RED, 4, .6)
 
 
@@ -95,7 +106,8 @@ def sailing_boat():
 def water_bungalow():
     jetty(0, 0, 32, 30, 7)
     jetty(-26, -4, 20, 8, 7)
-    hut = box(-2, -3, 8, 21, 19, 12, ribs("#fff0d2")).door(3, 6, 10, MINT, None).windows(2, 2, shutters=CORAL, w=3.4, h=5)
+    hut = (box(-2, -3, 8, 21, 19, 12, ribs("#fff0d2")).door(3, 6, 10, MINT, None)
+           .windows(2, 2, shutters=CORAL, w=3.4, h=5))
     hut.hip(13, STRAW, 4).finial(3, WOOD)
     fence([(-15, 14), (15, 14), (15, 0)], WHITE, 4, 8, 5, .45)
     hoop(8, 24, 1, 4, 1.6, bands(PINK, WHITE, 3))
@@ -117,7 +129,8 @@ def bandstand():
 @age.building(266, -14, scale=1.25)
 def lighthouse():
     box(-22, 4, 0, 22, 16, 12, WHITE).door(w=5, h=9, paint=BLUE).windows(3, 0, w=3.4, h=4.5).gable(8, shingles(CORAL))
-    tower = drum(0, 0, 0, 13, 4, bricks(STONE)).drum(11, 54, bands(WHITE, RED, 9), top_r=7).windows(1, 20, start=35).windows(1, 38, start=35)
+    tower = (drum(0, 0, 0, 13, 4, bricks(STONE)).drum(11, 54, bands(WHITE, RED, 9), top_r=7).windows(1, 20, start=35)
+             .windows(1, 38, start=35))
     tower.cornice(IRON, 3, 1.5).railing().drum(5.4, 9, LAMP).columns(8, WHITE, 0, .4).dome(7, RED, 6).finial(5)
 
 
@@ -127,10 +140,10 @@ def ferris_wheel():
     box(0, 0, 0, 62, 28, 3, WHITE, top=ribs("#f1c79a"))
     for y in (-5, 5):
         with place(scale=(.9, 1, 1)):
-            wheel(0, y, hub, r, WHITE, 12, 1.2)
+            wheel(0, y, hub, r, "#3fb8d9" if y > 0 else WHITE, 12, 1.3)
             tube([(x, y, z) for x, z in arc(0, hub, r * .62, count=25)], .9, CORAL, smooth=False)
         for x in (-24, 24):
-            rod((x, y * 2.4, 3), (0, y * 1.6, hub), 2, "#55b9ee")
+            rod((x, y * 2.4, 3), (0, y * 1.6, hub), 2, "#8f74e0")
     slab(star(0, hub, 10, 8, .6), 10, 2, GOLD)
     ball(0, 11, hub, 3.4, CORAL)
     for i, (x, z, _) in enumerate(around(12, r)):
@@ -138,3 +151,4 @@ def ferris_wheel():
         rod((x, -5, z), (x, 9, z), .7, WHITE)
         drum(x, 9, z - 13, 3.6, 4.5, colour, top_r=5).drum(3.2, 4, glowing("#fff2c4", .2)).dome(5.4, colour, 4)
     box(40, 14, 0, 11, 11, 12, stripes(CORAL, WHITE, 2.2)).windows(1, 1, 5, 6, 5).hip(7, LILAC).flag(LEMON, 6)
+    visitors((30, 30), (22, 32), (14, 35), (-22, 28))

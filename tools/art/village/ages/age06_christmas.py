@@ -31,15 +31,17 @@ def present(x, y, z, size, paper, ribbon=YELLOW):
 
 @age.ground
 def ground(land):
-    land.island([(-320, -6), (-300, -50), (-210, -70), (-150, -98), (-50, -100), (50, -100), (150, -98), (210, -70), (300, -50), (320, -6), (286, 40),
-                 (210, 58), (170, 90), (70, 96), (0, 108), (-70, 96), (-170, 90), (-210, 58), (-286, 40)], "#f2f8ff", ["#e6f1ff", "#8f9fc8", "#7583b0"], lip=SNOW)
-    land.paths("#c9cdea", 18, [(-40, -10), (-130, 4), (-226, 24)], [(40, -10), (130, 4), (226, 24)], [(0, 0), (4, 50), (-6, 108)],
+    scallops = [(322 * k * cos(a), 107 * k * sin(a)) for a, k in zip(steps(0, 360, 43)[:-1], [1, 1, .9] * 14)]
+    land.island(scallops, "#e6f0ff", ["#e6f1ff", "#8f9fc8", "#7583b0"], rough=1.2, lip=SNOW)
+    land.paths("#bcc2e6", 18, [(-40, -10), (-130, 4), (-226, 24)], [(40, -10), (130, 4), (226, 24)],
+               [(0, 0), (4, 50), (-6, 108)],
                [(-130, 4), (-160, -30)], [(130, 4), (150, -30)], kerb="#dfe8fb")
     land.paving(oval(0, -26, 96), "#d9c6d6", smooth=True, size=7)
     land.flowers("#cfe0fa", count=70)
-    grove(pine, (-290, -30, 1.2), (-262, -52, 1.4), (-304, 6, .9), (-104, -86, 1.3), (-76, -92, 1), (84, -90, 1.2), (262, -50, 1.4), (292, -28, 1.1),
-          (304, 8, .8), leaf=FIR, snow=True)
-    grove(candy_cane, (-22, 56), (28, 56), (-24, 96), (20, 96))
+    grove(pine, (-276, -30, 1.2), (-240, -50, 1.4), (-304, 2, .9), (-104, -80, 1.3), (-76, -88, 1), (84, -86, 1.2),
+          (240, -52, 1.4), (276, -30, 1.1),
+          (306, 2, .8), leaf=FIR, snow=True)
+    grove(candy_cane, (-20, 44), (28, 44), (-18, 94), (18, 94))
     grove(lamp_post, (-92, 14), (92, 14), (-186, 30), (186, 30), paint="#2f6f5c")
 
 
@@ -64,7 +66,7 @@ def snowman():
     person(-14, 4, TEAL, hat=BERRY)
 
 
-@age.building(58, 76, scale=1.3)
+@age.building(62, 74, scale=1.25)
 def presents():
     present(0, 0, 0, 15, BERRY)
     present(0, 0, 13, 9, dots(TEAL, WHITE, 3), WHITE)
@@ -73,10 +75,11 @@ def presents():
     present(10, 12, 0, 6.5, YELLOW, BLUE)
 
 
-@age.building(-132, 60, turn=-40, scale=1.2)
+@age.building(-138, 58, turn=-32, scale=1.25)
 def sleigh():
     with place(0, -14, turn=90):
-        slab(curve([(-14, 12), (-12, 5), (-4, 3), (8, 3), (13, 8), (14, 17), (9, 16), (4, 10), (-7, 9)], True), 0, 12, BERRY, GOLD)
+        slab(curve([(-14, 12), (-12, 5), (-4, 3), (8, 3), (13, 8), (14, 17), (9, 16), (4, 10), (-7, 9)], True), 0, 12,
+             BERRY, GOLD)
         for y in (-6, 6):
             tube([(14, y, .8), (-10, y, .8), (-17, y, 3), (-16, y, 7)], .8, GOLD)
         ball(9, 0, 19, 6, "#c99560")
@@ -94,7 +97,8 @@ def sleigh():
 
 @age.building(138, 58, scale=1.25)
 def christmas_market():
-    hut = box(0, 0, 0, 32, 18, 19, boards("#b9794a")).windows(1, 0, 7, 24, 9, LAMP, trim=DARK_WOOD).gable(10, shingles(FIR), 2, snow=True)
+    hut = (box(0, 0, 0, 32, 18, 19, boards("#b9794a")).windows(1, 0, 7, 24, 9, LAMP, trim=DARK_WOOD)
+           .gable(10, shingles(FIR), 2, snow=True))
     hut.awning(BERRY, 14, reach=6).star(4, LAMP)
     box(0, 13, 0, 28, 6, 6, ribs(WOOD), top=WHITE)
     for x, colour in zip(spread(5, 24), (BERRY, YELLOW, TEAL, PINK, GREEN)):
@@ -106,7 +110,8 @@ def christmas_market():
 @age.building(-242, 12, scale=1.3)
 def gingerbread_house():
     house = box(0, 0, 0, 28, 30, 16, GINGER).door(paint=BERRY, trim=WHITE).windows(3, 2, paint=LAMP, arch="round")
-    house.gable(19, shingles("#ff9fb8", 1.3, WHITE), 3, front=True, verge=WHITE).chimney(7, -7, 1, bands(BERRY, WHITE, 2))
+    (house.gable(19, shingles("#ff9fb8", 1.3, WHITE), 3, front=True, verge=WHITE)
+     .chimney(7, -7, 1, bands(BERRY, WHITE, 2)))
     slab(star(0, 23, 4), 15, 1, LAMP)
     for y, colour in zip(spread(5, 34), (BERRY, GREEN, YELLOW, PURPLE, TEAL)):
         ball(0, y, 38, 2.4, shiny(colour))
@@ -149,7 +154,8 @@ def nativity():
 
 @age.building(166, -48, scale=1.2)
 def toy_workshop():
-    hall = box(-4, 0, 0, 46, 28, 22, boards(BERRY)).timber(1, 1, WHITE).windows(4, 2, h=8, paint=LAMP, shutters=FIR, w=4)
+    hall = (box(-4, 0, 0, 46, 28, 22, boards(BERRY)).timber(1, 1, WHITE)
+            .windows(4, 2, h=8, paint=LAMP, shutters=FIR, w=4))
     hall.gable(16, shingles(FIR), snow=True).chimney(-12, 0, 9)
     porch = box(6, 14, 0, 18, 14, 38, CREAM).door(w=9, h=13, paint=ribs(FIR), trim=GOLD).timber(1, 1).clock(5, 28)
     porch.hip(20, shingles(FIR), 3).star(3.6, LAMP)
@@ -169,9 +175,11 @@ def great_tree():
         garland = [(r * .93 * sin(a), r * .93 * cos(a), z + 7 - 3 * abs(sin(a * 3))) for a in steps(-60, 150, 43)]
         tube(garland, .9, GOLD, smooth=False)
         for i, (x, y, _) in enumerate(around(16 - tier * 2, r * .78, tier * 23)):
-            ball(x, y, z + 12, 2.7 if i % 2 else 1.7, shiny((BERRY, "#f7f7ff", BERRY, "#5bb4ff")[(i // 2 + tier) % 4], .7) if i % 2 else BULBS[0])
+            ball(x, y, z + 12, 2.7 if i % 2 else 1.7, shiny((BERRY, "#f7f7ff", BERRY, "#5bb4ff")[(i // 2 + tier) % 4],
+                                                            .7) if i % 2 else BULBS[0])
     with place(z=143, turn=38):
         slab(star(0, 0, 10), 0, 3, glowing("#ffe36b"))
         effect("CHRISTMASTREE")
     for (x, y, _), paper in zip(around(11, 37, -10)[:4], (BLUE, YELLOW, PURPLE, TEAL)):
         present(x, y, 0, 8, paper, BERRY if paper == YELLOW else WHITE)
+    visitors((22, 50), (29, 46), (-20, 52), (54, -4))

@@ -14,7 +14,8 @@ def sky(sky):
     sky.stars(260, 200)
     sky.haze(612, 334, 66, "#7fd0ff")
     sky.shape(circle(612, 334, 34), "#3f9fe8", True)
-    for land in ([(590, 352), (606, 362), (616, 350), (606, 338), (610, 318), (598, 326), (596, 340)], [(624, 344), (638, 348), (642, 330), (630, 314), (624, 328)]):
+    for land in ([(590, 352), (606, 362), (616, 350), (606, 338), (610, 318), (598, 326), (596, 340)],
+                 [(624, 344), (638, 348), (642, 330), (630, 314), (624, 328)]):
         sky.shape(land, "#8fdc8a", True)
     sky.shape(arc(612, 334, 34, -110, 70) + [(630, 344), (624, 318)], "#1b2a78", opacity=.35)
     sky.peaks("#7a56b4", "#5b3a98", (20, 270), (150, 250), (560, 255), (700, 280), base=170, slope=.9)
@@ -32,7 +33,8 @@ def ringed_planet():
 def crystals(x, y, size=1, colour="#7df3ff"):
     for lean, turn, h in ((0, 0, 16), (28, 40, 11), (-30, 60, 9)):
         with place(x, y, turn=turn, lean=lean, scale=size):
-            drum(0, 0, 0, 1.6, h * .7, glowing(darker(colour, .2), .5), top_r=2.6, sides=5).cone(2.6, h * .4, glowing(lighter(colour, .4), .5), 5)
+            (drum(0, 0, 0, 1.6, h * .7, glowing(darker(colour, .2), .5), top_r=2.6, sides=5)
+             .cone(2.6, h * .4, glowing(lighter(colour, .4), .5), 5))
 
 
 def astronaut(x, y):
@@ -44,15 +46,19 @@ def astronaut(x, y):
 
 @age.ground
 def ground(land):
-    land.island([(-328, 8), (-296, -44), (-220, -60), (-176, -92), (-60, -98), (10, -110), (120, -92), (214, -90), (262, -50), (326, -20), (306, 34), (224, 54),
-                 (176, 92), (70, 96), (20, 108), (-96, 100), (-190, 84), (-222, 54)], DUST, ["#9478c4", "#7b5fb0", "#624a98"], 21, 3.4, smooth=False)
-    for u, v, r in ((-92, 10, 17), (98, 12, 14), (-290, -22, 13), (196, 40, 15), (-84, -76, 18), (4, 94, 12), (96, -74, 13), (-186, 30, 10), (280, -22, 10)):
+    land.island([(-328, 8), (-296, -44), (-220, -60), (-176, -92), (-60, -98), (10, -110), (120, -92), (214, -90),
+                 (262, -50), (326, -20), (306, 34), (224, 54),
+                 (176, 92), (70, 96), (20, 108), (-96, 100), (-190, 84), (-222, 54)], DUST,
+                 ["#9478c4", "#7b5fb0", "#624a98"], 21, 3.4, smooth=False)
+    for u, v, r in ((-92, 10, 17), (98, 12, 14), (-290, -22, 13), (196, 40, 15), (-84, -76, 18), (4, 94, 12),
+                    (96, -74, 13), (-186, 30, 10), (280, -22, 10)):
         land.crater(u, v, r, DUST)
     land.flowers("#9d84c8", "#d6c6f0", count=60)
-    land.paths("#6d6aa0", 14, [(0, -20), (0, 36), (-130, 36), (-176, 13), (-236, 13)], [(0, 36), (140, 36), (186, 13), (240, 13)], [(-130, 36), (-150, -24)],
+    land.paths("#6d6aa0", 14, [(0, -20), (0, 36), (-130, 36), (-176, 13), (-236, 13)],
+               [(0, 36), (140, 36), (186, 13), (240, 13)], [(-130, 36), (-150, -24)],
                [(140, 36), (160, -24)], smooth=False, kerb="#dcd8f5", dashes="#8ff3ff")
     land.paving(oval(0, -42, 80), "#9d9cc6", smooth=True, size=14)
-    grove(crystals, (-304, 8, 1.1), (108, -84, 1.2), (-100, 90, .8), (294, 22, .9))
+    grove(crystals, (-304, 8, 1.1), (108, -84, 1.2), (-88, 94, .7), (294, 22, .9))
     grove(crystals, (-238, -50, 1.3), (250, -48, 1.2), (104, 88, .7), (-104, -84), colour="#ff8ad8")
     grove(boulders, (-270, -38, 1.3), (304, -14, 1.2), (-196, 62), (-52, -90), (208, 52, .7), paint="#9a80c8")
 
@@ -72,7 +78,7 @@ def rover():
     astronaut(-14, 17)
 
 
-@age.building(-144, 64, scale=1.25)
+@age.building(-146, 66, scale=1.1)
 def solar_array():
     for x, y in ((-13, -11), (13, -11), (-13, 12), (13, 12)):
         drum(x, y, 0, 3, 1.5, STEEL).drum(1, 10, HULL)
@@ -83,7 +89,8 @@ def solar_array():
 @age.building(-240, 10, scale=1.3)
 def habitat():
     for x, y, r in ((0, -4, 18), (-18, 20, 10), (24, -6, 9)):
-        pod = drum(x, y, 0, r, 8, HULL).windows(round(r * .7), 2.6, 3.2, 3.6, NEON).cornice(SIGNAL, .4, 1.4).dome(r, grid("#f6f5fc", "#c9c8e4", 7, gloss=.5), r * .85)
+        pod = (drum(x, y, 0, r, 8, HULL).windows(round(r * .7), 2.6, 3.2, 3.6, NEON).cornice(SIGNAL, .4, 1.4)
+               .dome(r, grid("#f6f5fc", "#c9c8e4", 7, gloss=.5), r * .85))
         pod.drum(r * .22, 1.4, STEEL).dome(r * .18, NEON)
         rod((0, -4, 4), (x, y + .1, 4), 4, bands("#dcdaf0", STEEL, 1.6))
     box(4, 15, 0, 11, 9, 11, HULL).door(paint=NEON, h=8.5, w=6, trim=SIGNAL)
@@ -120,7 +127,8 @@ def flying_saucer():
 
 @age.building(-164, -48, scale=1.25)
 def radio_dish():
-    box(0, 0, 0, 26, 26, 9, HULL).windows(3, 3, h=3, paint=NEON, trim=None).cornice(SIGNAL, .5, 1.2, STEEL).drum(8, 20, HULL, top_r=4)
+    (box(0, 0, 0, 26, 26, 9, HULL).windows(3, 3, h=3, paint=NEON, trim=None).cornice(SIGNAL, .5, 1.2, STEEL)
+     .drum(8, 20, HULL, top_r=4))
     with place(z=33, turn=8, tilt=42):
         lathe(0, 0, 0, [(0, 0), (13, 2.2), (25, 9)], grid("#f6f5fc", "#bdbce0", 8), 32)
         hoop(0, 0, 9, 25, .9, SIGNAL)
@@ -132,7 +140,8 @@ def radio_dish():
 
 @age.building(248, 12, scale=1.3)
 def observatory():
-    drum(0, 0, 0, 19, 15, bricks("#dcdaf0", 1.4)).door(paint=NEON, trim=STEEL).windows(8, 7, 3, 4, LAMP, start=62).cornice(STEEL, 1.5).dome(18, shiny("#ffb85c", .7))
+    (drum(0, 0, 0, 19, 15, bricks("#dcdaf0", 1.4)).door(paint=NEON, trim=STEEL).windows(8, 7, 3, 4, LAMP, start=62)
+     .cornice(STEEL, 1.5).dome(18, shiny("#ffb85c", .7)))
     with place(z=17, turn=60):
         sheet([[(x, 18.3 * cos(a), 18.3 * sin(a)) for x in (-4, 4)] for a in steps(8, 120, 12)], "#352c66")
         rod((0, 5, 6), (0, 18, 24), 3, HULL)
@@ -144,7 +153,8 @@ def observatory():
 def control_tower():
     box(-12, 8, 0, 32, 22, 12, HULL).windows(4, 2, h=3.6, w=5, paint=NEON, trim=None).hip(3, STEEL, .5, 4)
     lathe(6, -4, 0, [(12, 0), (6, 16), (5, 34), (9, 44)], HULL)
-    cabin = drum(6, -4, 43, 10, 4, SIGNAL, top_r=15).drum(14, 7, NEON, top_r=16).columns(12, STEEL, -1, .5).drum(17.5, 1.5, HULL).dome(15, HULL, 5)
+    cabin = (drum(6, -4, 43, 10, 4, SIGNAL, top_r=15).drum(14, 7, NEON, top_r=16).columns(12, STEEL, -1, .5)
+             .drum(17.5, 1.5, HULL).dome(15, HULL, 5))
     cabin.drum(.8, 20, bands(RED, WHITE, 3)).dome(1.8, glowing("#ff5470")).effect("ANTENNALIGHT")
     hoop(6, -4, 69, 4, .4, STEEL)
 
@@ -153,17 +163,18 @@ def control_tower():
 def rocket():
     drum(0, 0, 0, 42, 5, swirl(YELLOW, "#4b4868", 4), top="#7774a8", sides=32)
     hoop(0, 0, 5, 36, .8, NEON)
-    truss(square(-26, 20, 5, 7), square(-26, 20, 104, 6), 8, SIGNAL, 1.2)
-    box(-26, 20, 104, 15, 15, 2, STEEL).railing().drum(.6, 14, HULL).dome(1.6, PINK_LIGHT)
+    truss(square(-31, 12, 5, 7), square(-31, 12, 104, 6), 8, YELLOW, 1.2)
+    box(-31, 12, 104, 15, 15, 2, STEEL).railing().drum(.6, 14, HULL).dome(1.6, PINK_LIGHT)
     for z in (56, 92):
-        rod((-22, 17, z), (-6, 5, z), 1.8, STEEL)
+        rod((-27, 11, z), (-6, 5, z), 1.8, STEEL)
     lathe(0, 0, 22, [(10, 0), (15.5, 26), (16, 54), (12.4, 84)], HULL, 32)
-    lathe(0, 0, 106, [(12.4, 0), (7.5, 18), (0, 36)], shiny(RED), 32)
-    lathe(0, 0, 40, [(14.7, 0), (15.9, 10)], checks(RED, WHITE, 7.1), 32)
+    lathe(0, 0, 106, [(12.4, 0), (7.5, 18), (0, 36)], shiny(SIGNAL), 32)
+    lathe(0, 0, 40, [(14.7, 0), (15.9, 10)], bands("#3d62d6", WHITE, 3.4), 32)
     drum(0, 0, 12, 9.5, 10, IRON, top_r=6)
-    for turn in (0, 90, 180, 270):
-        with place(turn=turn):
-            slab(curve([(12, 52), (25, 36), (30, 18), (29, 5)]) + [(22, 20), (10, 26)], 0, 3, shiny(RED))
+    for x, y, turn in around(3, 20, 105):
+        drum(x, y, 5, 5, 6, IRON, top_r=3.4).drum(5.6, 40, HULL).band(30, SIGNAL, 3, .1).onion(5.8, 15, shiny(SIGNAL))
+        with place(turn=turn - 90):
+            slab([(24, 32), (34, 14), (34, 5), (24, 13)], 0, 2, shiny(SIGNAL))
     for z, r in ((90, 5.4), (70, 4.4)):
         with place(turn=40):
             rod((0, 12, z), (0, 16.4, z), r + 1.4, STEEL)

@@ -10,9 +10,12 @@ KAWARA, COPPER, SHOJI = ribs("#5d6b8e", .8), ribs("#58b5a0", .8), grid("#fff6dc"
 def sky(sky):
     sky.air("#ffe9ea", "#cfe2f8", "#7db8ee")
     sky.sun(596, 322, 34, "#ff9d94")
-    sky.shape([(-80, 200), (30, 262), (92, 318), (118, 352), (136, 349), (154, 352), (180, 318), (244, 262), (360, 200)], "#9db4e2")
-    sky.shape([(84, 310), (118, 352), (136, 349), (154, 352), (188, 310), (168, 318), (160, 302), (147, 317), (134, 298), (122, 317), (108, 302), (103, 318)], "#ffffff")
-    sky.shape([(142, 350), (154, 352), (180, 318), (244, 262), (360, 200), (190, 200), (156, 290)], "#4a5fae", opacity=.14)
+    sky.shape([(-80, 200), (30, 262), (92, 318), (118, 352), (136, 349), (154, 352), (180, 318), (244, 262),
+               (360, 200)], "#9db4e2")
+    sky.shape([(84, 310), (118, 352), (136, 349), (154, 352), (188, 310), (168, 318), (160, 302), (147, 317),
+               (134, 298), (122, 317), (108, 302), (103, 318)], "#ffffff")
+    sky.shape([(142, 350), (154, 352), (180, 318), (244, 262), (360, 200), (190, 200), (156, 290)], "#4a5fae",
+              opacity=.14)
     sky.clouds("#ffffff", (40, 262, 1), (640, 284, 1), (450, 470, .9), opacity=.8)
     sky.hills(226, 14, "#b9d8d4", "#a2ccd8", trees="#f7c9d9")
     sky.hills(120, 18, "#92c9cc", "#56a6cc", count=5, trees="#e8b9d2")
@@ -20,29 +23,38 @@ def sky(sky):
 
 def stone_lantern(x, y, size=1):
     with place(x, y, scale=size):
-        drum(0, 0, 0, 2.6, 1.4, GRANITE, sides=6).drum(1.2, 5).box(5, 5, 1).box(3.4, 3.4, 3.4, LAMP).pagoda(3.4, GRANITE, 1.8, lift=.8).dome(1, GRANITE, 2)
+        (drum(0, 0, 0, 2.6, 1.4, GRANITE, sides=6).drum(1.2, 5).box(5, 5, 1).box(3.4, 3.4, 3.4, LAMP)
+         .pagoda(3.4, GRANITE, 1.8, lift=.8).dome(1, GRANITE, 2))
 
 
 @age.ground
 def ground(land):
-    land.island([(-322, 12), (-300, -36), (-226, -78), (-120, -84), (-40, -106), (70, -104), (170, -92), (270, -66), (322, -16), (300, 34), (220, 58),
-                 (170, 94), (60, 108), (-30, 98), (-130, 100), (-210, 64), (-280, 50)], "#9fd17a", ["#a9a6b6", "#8d8ba3"], rough=2.6)
+    land.island([(-322, 12), (-300, -36), (-226, -78), (-120, -84), (-40, -106), (70, -104), (170, -92), (270, -66),
+                 (322, -16), (300, 34), (220, 58),
+                 (170, 94), (60, 108), (-30, 98), (-130, 100), (-210, 64), (-280, 50)], "#9fd17a",
+                 ["#a9a6b6", "#8d8ba3"], rough=2.6)
     land.tufts("#7fb968", 100)
     land.flowers("#ffd9e6", SAKURA, count=90, r=1.1)
-    land.paths("#ece3d2", 17, [(-50, -14), (-70, 20), (-130, 14), (-230, 26)], [(-130, 14), (-160, -30)], [(-70, 20), (-66, 60), (-76, 100)],
+    land.paths("#ece3d2", 17, [(-50, -22), (-70, 20), (-130, 14), (-230, 26)], [(-130, 14), (-160, -30)],
+               [(-70, 20), (-66, 60), (-76, 100)],
                [(-66, 44), (-20, 48), (80, 30), (150, 12), (236, 22)], [(150, 12), (170, -36)])
-    land.pond([(-30, 18), (10, 4), (70, 6), (84, 18), (50, 36), (70, 64), (60, 86), (10, 88), (-16, 70), (4, 46)], "#62c8e0", "#b9b8bc")
+    land.terrace(plot(2, -52, 98, 88), 6, [bricks("#b4b1bd", 1.3)], "#d6d2d6", "#e9e0cc", rough=.3, smooth=False)
+    with spot(-48, -24):
+        stairs(0, -6, 0, 18, 12, 6, GRANITE, 4)
+    land.pond([(-30, 18), (10, 8), (70, 8), (84, 18), (50, 36), (70, 64), (60, 86), (10, 88), (-16, 70), (4, 46)],
+              "#62c8e0", "#b9b8bc")
     for u, v, colour in ((30, 76, ORANGE), (46, 68, WHITE), (14, 72, RED), (44, 18, ORANGE)):
         with spot(u, v, turn=u * 9):
             ball(0, 0, 0, (3.6, 1.3, .8), colour)
-    grove(tree, (-290, -16, 1.1), (-92, -72, 1.1), (100, -80, 1.15), (296, -18, 1), (-198, 58, .75), leaf=SAKURA, bark=DARK_WOOD)
-    grove(pine, (-250, -56, 1.1), (252, -60, 1.1), (-66, -92, .9))
-    grove(stone_lantern, (84, 74), (-36, 26), (104, 4))
+    grove(tree, (-290, -16, 1.1), (-104, -66, 1.1), (108, -78, 1.15), (272, -44, 1), (-212, 52, .7), leaf=SAKURA,
+          bark=DARK_WOOD)
+    grove(pine, (-250, -56, 1.1), (240, -66, 1.1))
+    grove(stone_lantern, (84, 74), (-44, 10), (104, 4))
     grove(boulders, (76, 50, .7), (-18, 84, .6), paint=GRANITE)
     grove(bush, (206, 52), (-100, -8), (-296, 26), (76, 96, .8), bloom="#f06aa0")
 
 
-@age.building(-140, 70, scale=1.25)
+@age.building(-146, 66, scale=1.2)
 def rock_garden():
     box(0, 0, 0, 40, 32, 1.4, CEDAR).box(37, 29, .2, bands("#f4efe4", "#dcd5c8", 1.2))
     for x, y, r in ((-8, 2, 5), (9, 6, 3.4)):
@@ -55,7 +67,7 @@ def rock_garden():
         ball(x, y, z, (r, r, 2), "#3f9a5e")
 
 
-@age.building(-68, 72, turn=28, scale=1.2)
+@age.building(-64, 76, turn=28, scale=1.15)
 def torii():
     for _ in both_sides():
         rod((11.5, 0, 0), (10, 0, 31), 1.9, VERMILION)
@@ -93,8 +105,10 @@ def hot_spring():
 
 @age.building(-242, 16, scale=1.25)
 def tea_house():
-    room = box(0, 0, 0, 40, 32, 3, CEDAR, top=ribs(PALE_WOOD)).box(32, 24, 17, CREAM).timber(3, 2).windows(3, 2, 1.5, 7.5, 10, SHOJI, trim=None)
-    room.pagoda(8, thatch("#c9a05c"), 5, 11, DARK_WOOD, 1).box(20, 12, 1, CEDAR).gable(8, thatch("#c9a05c"), 1.5, verge=DARK_WOOD)
+    room = (box(0, 0, 0, 40, 32, 3, CEDAR, top=ribs(PALE_WOOD)).box(32, 24, 17, CREAM).timber(3, 2)
+            .windows(3, 2, 1.5, 7.5, 10, SHOJI, trim=None))
+    (room.pagoda(8, thatch("#c9a05c"), 5, 11, DARK_WOOD, 1).box(20, 12, 1, CEDAR)
+     .gable(8, thatch("#c9a05c"), 1.5, verge=DARK_WOOD))
     box(8, 25, 0, 14, 6, 3.4, RED)
     drum(20, 22, 0, .4, 16, WOOD).cone(9, 3.4, ribs(RED, .8))
     person(-8, 22, PINK, hair=INK)
@@ -102,12 +116,14 @@ def tea_house():
 
 @age.building(248, 18, scale=1.25)
 def noodle_shop():
-    shop = box(0, 0, 0, 32, 24, 16, ribs(CEDAR, .7)).windows(1, 0, 5, 24, 8, LAMP, trim=None).windows(0, 2, w=7, h=8, paint=SHOJI, trim=None)
+    shop = (box(0, 0, 0, 32, 24, 16, ribs(CEDAR, .7)).windows(1, 0, 5, 24, 8, LAMP, trim=None)
+            .windows(0, 2, w=7, h=8, paint=SHOJI, trim=None))
     for x in spread(5, 27):
         slab(opening(x, 10, 4.8, 5), 14, .4, "#3d55a0")
         decal(circle(x, 12.4, 1.1), 14.3, WHITE)
         drum(x, 18, 0, 1.5, 3.4, RED)
-    shop.pagoda(4, KAWARA, 2.5, 4, lift=0).box(29, 21, 13, CREAM).timber(3, 2).windows(3, 2, w=6, h=6, paint=SHOJI, trim=None).gable(8, KAWARA, 3)
+    (shop.pagoda(4, KAWARA, 2.5, 4, lift=0).box(29, 21, 13, CREAM).timber(3, 2)
+     .windows(3, 2, w=6, h=6, paint=SHOJI, trim=None).gable(8, KAWARA, 3))
     for x in (-17, 17):
         ball(x, 16, 11, (2.6, 2.6, 3.6), glowing("#ff6a4d", .6))
     post(21, -6, 0, 46, .5, PALE_WOOD)
@@ -122,9 +138,13 @@ def cherry_tree():
     for i, (x, y, _) in enumerate(around(8, 20, 12)):
         z = 33 + i % 2 * 6
         tube([(0, 0, 20), (x * .6, y * .6, 26), (x, y, z)], (2.2, .8), DARK_WOOD)
-        ball(x, y, z, (10, 10, 7.5), dots(lighter(SAKURA, i % 3 * .12), "#ffe9f0", 3.4))
-        ball(x * .55 + 2, y * .55, 45 + i % 3 * 2, 8.5, dots(lighter("#ffa9c6", i % 2 * .25), "#ffe9f0", 3.4))
-    ball(0, 0, 52, 9, dots("#ffcfde", WHITE, 3.4))
+        ball(x, y, z, (10, 10, 7.5), lighter(SAKURA, i % 3 * .12))
+        ball(x * .55 + 2, y * .55, 45 + i % 3 * 2, 8.5, lighter("#ffa9c6", i % 2 * .25))
+    ball(0, 0, 52, 9, "#ffcfde")
+    for i in range(70):
+        (x, y, _), rise = around(1, 1, i * 137.5)[0], 90 * (i / 70) ** 1.4
+        ball(x * 28 * cos(rise), y * 28 * cos(rise), 34 + 26 * sin(rise), 2.4
+             + i % 3, ("#ffe3ec", "#ff9fc0", "#ffc6d9", "#fff2f6")[i % 4])
     box(10, 18, 0, 15, 12, .5, RED)
     person(8, 18, BLUE, hair=INK, size=.9)
     effect("CHERRYBLOSSOM", 0, 0, 34)
@@ -140,17 +160,20 @@ def five_storey_pagoda():
     storey.drum(1.6, 13, bands(GOLD.colour, "#b9832a", 1), top_r=.9).finial(6)
 
 
-@age.building(2, -52, turn=10, scale=1.06)
+@age.building(2, -50, z=6, scale=1)
 def castle():
     base = box(0, 0, 0, 80, 68, 20, bricks("#b4b1bd", 1.5), taper=.82).door(-8, 12, 12, DARK_WOOD, None)
     storey = base
     for w, d, h in ((62, 52, 18), (50, 41, 17), (38, 31, 16)):
-        storey = storey.box(w, d, h, WHITE).windows(round(w / 9), round(d / 9), 5, 3, 4.6, INK, trim=None).band(0, "#45425f", 3, .2)
+        storey = (storey.box(w, d, h, WHITE).windows(round(w / 9), round(d / 9), 5, 3, 4.6, INK, trim=None)
+                  .band(0, "#45425f", 3, .2))
         for turn, reach in ((0, d / 2), (90, w / 2)):
             with place(turn=turn):
-                box(0, reach - 4, storey.top + 1, w * .36, 13, 1, WHITE).gable(w * .17, COPPER, 1.5, front=True, verge=GOLD)
+                (box(0, reach - 4, storey.top + 1, w * .36, 13, 1, WHITE)
+                 .gable(w * .17, COPPER, 1.5, front=True, verge=GOLD))
         storey.pagoda(8, COPPER, 5.5, 11.5, WHITE)
-    crown = storey.box(26, 21, 15, "#3d3a56").windows(4, 3, 5, 3.6, 5.5, GOLD, trim=None).pagoda(6, COPPER, 5.5, 9.5, WHITE)
+    crown = (storey.box(26, 21, 15, "#3d3a56").windows(4, 3, 5, 3.6, 5.5, GOLD, trim=None)
+             .pagoda(6, COPPER, 5.5, 9.5, WHITE))
     crown.box(19, 13, 1, WHITE).gable(7, COPPER, 1.2, verge=GOLD)
     for x in (-10, 10):
         tube([(x * .85, 0, crown.top + 8), (x * 1.1, 0, crown.top + 10), (x, 0, crown.top + 14)], (1.6, .5), GOLD)

@@ -12,32 +12,38 @@ def sky(sky):
     sky.stars(130, 300)
     sky.aurora([(-20, 300), (110, 330), (220, 300), (380, 350), (540, 316), (640, 340), (740, 310)], "#6dffb8")
     sky.aurora([(-20, 440), (160, 400), (330, 450), (520, 410), (740, 450)], "#b98aff", 130)
-    sky.peaks("#b9e2f6", "#8fd4ec", (20, 290), (120, 276), (230, 268), (520, 270), (620, 296), (710, 280), cap="#f6fcff", base=225, slope=1)
+    sky.peaks("#b9e2f6", "#8fd4ec", (20, 290), (120, 276), (230, 268), (520, 270), (620, 296), (710, 280),
+              cap="#f6fcff", base=225, slope=1)
     sky.sea(232, "#66bde0", "#2580ba")
     for x, h, w in ((30, 196, 34), (690, 190, 40), (60, 40, 44), (670, 50, 36)):
-        sky.shape([(x - w, h), (x - w * .4, h + 9), (x + w * .6, h + 8), (x + w, h - 1), (x + w * .2, h - 9)], "#d9f2fc", opacity=.8)
+        sky.shape([(x - w, h), (x - w * .4, h + 9), (x + w * .6, h + 8), (x + w, h - 1), (x + w * .2, h - 9)],
+                  "#d9f2fc", opacity=.8)
 
 
 def ice_shards(x, y, size=1):
     for a, b, h in ((0, 0, 24), (5, -2, 14), (-2, 5, 10)):
-        drum(x + a * size, y + b * size, 0, 4 * size, h * size * .6, DEEP_ICE, top_r=3 * size, sides=5).cone(3 * size, h * size * .4, ICE, 5)
+        (drum(x + a * size, y + b * size, 0, 4 * size, h * size * .6, DEEP_ICE, top_r=3 * size, sides=5)
+         .cone(3 * size, h * size * .4, ICE, 5))
 
 
 @age.ground
 def ground(land):
-    floe = dict(turf="#f0f8ff", cliff=["#a9e0f7", "#7cc6ee"], depth=13, rough=1.6, smooth=False, sea="#9fe6f7", lip=SNOW)
-    land.island([(-324, 4), (-290, -46), (-200, -84), (-110, -88), (-40, -108), (70, -106), (130, -86), (232, -82), (300, -44), (256, -14), (170, -6), (128, 20),
+    floe = dict(turf="#e4f1ff", cliff=["#a9e0f7", "#7cc6ee"], depth=13, rough=1.6, smooth=False, sea="#9fe6f7",
+                lip=SNOW)
+    land.island([(-324, 4), (-290, -46), (-200, -84), (-110, -88), (-40, -108), (70, -106), (130, -86), (232, -82),
+                 (284, -50), (226, -20), (170, -10), (128, 20),
                  (60, 26), (34, 62), (10, 106), (-90, 108), (-186, 86), (-206, 52), (-286, 44)], **floe)
-    land.island([(62, 86), (92, 58), (150, 56), (176, 84), (140, 108), (84, 108)], **floe)
+    land.island([(52, 88), (76, 62), (126, 60), (150, 86), (122, 110), (72, 110)], **floe)
     land.patch(oval(0, -48, 96), "#cdeefc", rim="#e2f5ff")
     land.patch(oval(-36, 78, 38), "#cdeefc")
     land.flowers("#cfe4f8", count=60)
-    land.paths("#d6e4f8", 13, [(-30, -4), (-70, 22), (-150, 14), (-230, 22)], [(-150, 14), (-170, -30)], [(-70, 22), (-110, 50)], [(50, -10), (120, -16), (170, -40)], kerb="#e6f0fc")
+    land.paths("#c6d8f4", 13, [(-30, -4), (-70, 22), (-150, 14), (-230, 22)], [(-150, 14), (-170, -30)],
+               [(-70, 22), (-110, 50)], [(50, -10), (120, -16), (170, -40)], kerb="#d9e8fb")
     grove(pine, (-286, -26, 1.1), (-256, -50, 1.3), (-112, -76, 1.1), (-302, 4, .8), leaf="#3a8f8a", snow=True)
-    grove(ice_shards, (108, -80, 1.3), (272, -44, 1.2), (-76, -88), (96, 10, .7), (-180, 72, .7), (244, -64))
+    grove(ice_shards, (108, -80, 1.3), (258, -50, 1.1), (-76, -88), (96, 10, .7), (8, 30, .6))
 
 
-@age.building(-36, 80, scale=1.35)
+@age.building(-34, 76, scale=1.55)
 def fishing_hole():
     drum(0, 0, 0, 7, 1.2, SNOW, top="#2f7fc0")
     crate(-4, -13, size=5)
@@ -60,7 +66,7 @@ def igloo():
     flag(22, -10, 0, RED, 22)
 
 
-@age.building(118, 84, scale=1.3)
+@age.building(100, 88, scale=1.25)
 def penguins():
     rock(-4, -6, 0, (11, 11, 7), ICE, SNOW)
     for x, y, z, size, turn in ((-4, -6, 6, 1.25, 35), (-10, 12, 0, 1, 60), (13, -8, 0, 1, 15), (6, 9, 0, .65, 40)):
@@ -76,7 +82,7 @@ def penguins():
                 tube([(3.2, 0, 8.4), (5.8, 0, 4)], (1.2, .5), coat)
 
 
-@age.building(-130, 64, turn=-25, scale=1.25)
+@age.building(-128, 62, turn=-25, scale=1.4)
 def dog_sled():
     with place(0, -16, turn=90):
         for y in (-5, 5):
@@ -93,8 +99,10 @@ def dog_sled():
 
 @age.building(-176, -44, scale=1.25)
 def sauna():
-    cabin = box(0, 0, 0, 32, 26, 16, boards(FALU, 1.1)).timber(1, 1, WHITE).door(-6, arch=None, trim=WHITE).windows(2, 2, paint=LAMP, w=6, h=6)
-    cabin.gable(11, shingles(DARK_WOOD), 3, front=True, snow=True, verge=WHITE).chimney(7, -4, 6, bricks(STONE, .7), "FINLANDSMOKE")
+    cabin = (box(0, 0, 0, 32, 26, 16, boards(FALU, 1.1)).timber(1, 1, WHITE).door(-6, arch=None, trim=WHITE)
+             .windows(2, 2, paint=LAMP, w=6, h=6))
+    (cabin.gable(11, shingles(DARK_WOOD), 3, front=True, snow=True, verge=WHITE)
+     .chimney(7, -4, 6, bricks(STONE, .7), "FINLANDSMOKE"))
     drum(12, 22, 0, 7, 6, ribs(PALE_WOOD), top=WATER).band(2, IRON, .6, .1)
     for y, z in ((-6, 1.6), (-2.6, 1.6), (.8, 1.6), (-4.3, 4.4), (-.9, 4.4)):
         rod((17, y, z), (24, y, z), 1.6, PALE_WOOD)
@@ -110,24 +118,26 @@ def polar_bears():
             ball(0, a + 5.2, b - .6, .9, INK)
 
 
-@age.building(88, 46, z=-10, turn=45, scale=1.15)
+@age.building(170, 44, z=-13, turn=45, scale=1.1)
 def whale():
-    skin = shiny("#4a6fb5", .3)
-    with place(44, -6):
-        dome(0, 0, 0, (20, 11, 15), skin)
-        dome(-3, 1, 0, (18, 11, 6), bands("#dfeaf8", "#b9cce8", 1.4))
-        tube([(14, 0, 1), (24, 0, 5), (28, 0, 15)], (5, 2), skin)
-        slab([(28, 13), (36, 17), (38, 23), (31, 21), (28, 18), (25, 21), (18, 23), (20, 17)], 0, 1.8, skin)
-        ball(-10, 8.6, 7.4, 1.1, INK)
-        for dx in (-6, 0, 6):
-            tube([(-5, 0, 14), (-5 + dx * .3, 0, 23), (-5 + dx, 0, 27 - abs(dx) * .3), (-5 + dx * 1.4, 0, 24)], (.6, 1.4), "#e6faff")
-        tube([(x, y, 0) for x, y in arc(2, 0, 23, rise=12.5)], 1, WHITE, smooth=False)
+    skin = shiny("#4f7ccc", .3)
+    dome(0, 0, 0, (20, 11, 15), skin)
+    dome(-3, 1, 0, (18, 11, 6), bands("#dfeaf8", "#b9cce8", 1.4))
+    tube([(14, 0, 1), (24, 0, 5), (28, 0, 15)], (5, 2), skin)
+    slab([(28, 13), (36, 17), (38, 23), (31, 21), (28, 18), (25, 21), (18, 23), (20, 17)], 0, 1.8, skin)
+    ball(-10, 8.2, 8, 1.7, WHITE)
+    ball(-10.2, 9.2, 8.4, 1, INK)
+    for dx in (-6, 0, 6):
+        tube([(-5, 0, 14), (-5 + dx * .3, 0, 23), (-5 + dx, 0, 27 - abs(dx) * .3), (-5 + dx * 1.4, 0, 24)], (.6, 1.4),
+             "#e6faff")
+    tube([(x, y, 0) for x, y in arc(2, 0, 23, rise=12.5)], 1, WHITE, smooth=False)
 
 
-@age.building(266, 34, z=-13, turn=30, scale=1.15)
+@age.building(278, 6, z=-13, turn=30, scale=1.05)
 def icebreaker():
     hull(70, 22, 11, bands(RED, INK, 9, 9), "#6fb08a", sheer=5, stern=.7)
-    house = box(2, 0, 10, 28, 15, 9, WHITE).windows(5, 2, w=2.4, h=2.6, trim=None).box(22, 13, 8).windows(4, 2, w=3.4, h=3.4, paint=LAMP, trim=None)
+    house = (box(2, 0, 10, 28, 15, 9, WHITE).windows(5, 2, w=2.4, h=2.6, trim=None).box(22, 13, 8)
+             .windows(4, 2, w=3.4, h=3.4, paint=LAMP, trim=None))
     house.cornice(ORANGE, 1.5, 1.2).drum(.7, 13, WHITE).dome(2.4, WHITE)
     drum(-17, 0, 10, 4.4, 20, YELLOW, top_r=3.8).drum(3.9, 3, INK)
     tube([(22, 0, 12), (22, 0, 22), (32, 0, 26)], .8, YELLOW, smooth=False)
@@ -145,7 +155,8 @@ def ice_palace():
     hall = drum(0, 0, 0, 52, 5, DEEP_ICE, top=SNOW, sides=12).drum(36, 28, bricks("#b5ecfb", 1.8, "#e6faff"), sides=12)
     hall.windows(12, 6, 7, 16, "#5fb2ea", "pointed", SNOW, 0).cornice(SNOW).battlements(ICE, 4)
     stairs(0, 48, 0, 22, 10, 5, SNOW, 3)
-    box(0, 35, 5, 22, 12, 26, ICE).door(w=13, h=21, paint=glowing("#ffe9b0"), arch="pointed", trim=SNOW).gable(15, DEEP_ICE, 1.5, front=True, verge=SNOW)
+    (box(0, 35, 5, 22, 12, 26, ICE).door(w=13, h=21, paint=glowing("#ffe9b0"), arch="pointed", trim=SNOW)
+     .gable(15, DEEP_ICE, 1.5, front=True, verge=SNOW))
     for x, y, _ in around(6, 41, 35):
         spire(x, y, 5, 8, 32 if y > 0 else 46)
     for x, y, _ in around(4, 19, 60):

@@ -3,7 +3,7 @@ from ..kit import *
 
 age = Age(DUSK)
 LACQUER, JADE, MARBLE = "#dc3f35", "#3fb596", "#faf3ea"
-IMPERIAL, AZURE, CELADON = ribs("#f6b93b", .8), ribs("#3f6fd0", .8), ribs("#3fa588", .8)
+IMPERIAL, AZURE, CELADON = ribs("#f6b93b", .8), ribs("#4f8ae4", .9), ribs("#3fa588", .8)
 FRIEZE, LANTERN = dots("#2f9fb0", "#ffd86b", 2.6), glowing("#ff5a3c", .6)
 
 
@@ -11,9 +11,10 @@ FRIEZE, LANTERN = dots("#2f9fb0", "#ffd86b", 2.6), glowing("#ff5a3c", .6)
 def sky(sky):
     sky.air("#fff0c8", "#ffd3a0", "#f29a80")
     sky.sun(560, 336, 30, "#fff6dc")
-    sky.pillars("#e8b49a", "#fde6c0", (30, 360, 34), (130, 322, 28), (226, 346, 26), (470, 316, 28), (630, 310, 24), (700, 372, 34))
+    sky.pillars("#e8b49a", "#fde6c0", (30, 360, 34), (130, 322, 28), (226, 346, 26), (470, 316, 28), (630, 310, 24),
+                (700, 372, 34))
     sky.clouds("#fff4e0", (150, 262, 1.3), (590, 256, 1.4), (330, 470, 1))
-    sky.pillars("#b0a98c", "#f3cfa4", (-10, 290, 36), (80, 256, 28), (660, 270, 32), (730, 300, 30), base=130)
+    sky.pillars("#8fb08c", "#f3cfa4", (-10, 290, 36), (80, 256, 28), (660, 270, 32), (730, 300, 30), base=130)
     sky.hills(130, 14, "#e6b08a", "#d0745a", count=5)
     sky.birds(170, 372, "#b5604f")
 
@@ -24,7 +25,8 @@ def bamboo(x, y, size=1):
             h = 27 + i * 7 % 12
             rod((a, b, 0), (a * 1.7, b * 1.7, h), .8, bands("#8fcf5a", "#6db34c", 3))
             for k, (dx, dy, _) in enumerate(around(6, 7, i * 40)):
-                tube([(a * 1.5, b * 1.5, h - k * 2), (a * 1.5 + dx * .6, b * 1.5 + dy * .6, h - k * 2 + 1), (a * 1.5 + dx, b * 1.5 + dy, h - k * 2 - 1.5)],
+                tube([(a * 1.5, b * 1.5, h - k * 2), (a * 1.5 + dx * .6, b * 1.5 + dy * .6, h - k * 2 + 1),
+                      (a * 1.5 + dx, b * 1.5 + dy, h - k * 2 - 1.5)],
                      (.2, 1.1, .1), "#5fbb55", smooth=False)
 
 
@@ -35,23 +37,26 @@ def lantern(x, y, z, r=2.4):
 
 @age.ground
 def ground(land):
-    land.island([(-324, -10), (-286, -60), (-190, -92), (-90, -92), (0, -108), (100, -94), (200, -88), (290, -54), (322, 0), (286, 46), (200, 70), (130, 100),
-                 (30, 104), (-60, 108), (-160, 92), (-216, 58), (-296, 36)], "#a8d070", ["#d99a6c", "#bf7a58", "#a3624e"], rough=2.4)
+    land.island([(-324, -10), (-286, -60), (-190, -92), (-90, -92), (0, -108), (100, -94), (200, -88), (290, -54),
+                 (322, 0), (286, 46), (200, 70), (130, 100),
+                 (30, 104), (-60, 108), (-160, 92), (-216, 58), (-296, 36)], "#a8d070",
+                 ["#d99a6c", "#bf7a58", "#a3624e"], rough=2.4)
     land.tufts("#86b85a", 110)
     land.flowers(PINK, WHITE, count=26)
+    land.paths("#eadcc8", 19, [(-40, 0), (-66, 40), (-84, 108)], [(-60, 26), (-140, 14), (-226, 20)],
+               [(80, -16), (150, -8), (226, 14)], [(150, -8), (168, -40)])
     land.paving(oval(0, -44, 106), "#eadcc8", smooth=True)
-    land.paths("#eadcc8", 19, [(-40, 0), (-66, 40), (-84, 108)], [(-60, 26), (-140, 14), (-226, 20)], [(80, -16), (150, -8), (226, 14)], [(150, -8), (168, -40)])
     land.pond([(-20, 62), (20, 34), (100, 26), (176, 36), (184, 62), (120, 86), (20, 92)], "#5fcfc8")
-    land.river([(70, 70), (74, 96), (80, 120)], 30, "#5fcfc8")
+    land.river([(70, 70), (72, 96), (74, 120)], 36, "#5fcfc8")
     for u, v in ((4, 70), (18, 82), (150, 70), (100, 38)):
         with spot(u, v):
             drum(0, 0, 0, 4, .3, "#5fb85a").onion(1.8, 3.4, PINK)
-    grove(bamboo, (296, -16, .9), (-300, 6, .7), (110, -80))
-    grove(tree, (258, -58, 1), (204, 56, .7), (-108, -4, .65), leaf="#f0784a", bark=DARK_WOOD)
+    grove(bamboo, (278, -40, .9), (110, -80))
+    grove(tree, (246, -62, 1), (204, 56, .7), (-108, -4, .65), leaf="#f0784a", bark=DARK_WOOD)
     grove(boulders, (-24, 84, .8), (186, 26, .8), paint="#c9c2c4")
 
 
-@age.building(-156, 62, scale=1.25)
+@age.building(-158, 60, scale=1.15)
 def lantern_stall():
     box(0, 3, 0, 24, 9, 6, LACQUER, top=PALE_WOOD)
     for x in spread(3, 20):
@@ -64,9 +69,9 @@ def lantern_stall():
     person(6, 16, BLUE, hair=INK)
 
 
-@age.building(-246, 14, scale=1.25)
+@age.building(-256, 20, scale=1.15)
 def panda_grove():
-    for x, y, size in ((-12, -6, 1.2), (6, -16, 1.3)):
+    for x, y, size in ((-16, 4, 1.15), (-2, -10, .95)):
         bamboo(x, y, size)
     for x, y, size in ((4, 8, 1.25), (19, -2, .75)):
         with place(x, y, turn=35, scale=size):
@@ -120,7 +125,8 @@ def lake_pavilion():
 
 @age.building(250, 10, scale=1.2)
 def round_house():
-    wall = drum(0, 0, 0, 27, 22, "#e8bf86", top="#d9c8b0").door(30, 8, 11, LACQUER, trim=STONE).windows(18, 14, 2.2, 3, DARK_WOOD, None).band(0, bricks("#b9b0ac"), 3, .1)
+    wall = (drum(0, 0, 0, 27, 22, "#e8bf86", top="#d9c8b0").door(30, 8, 11, LACQUER, trim=STONE)
+            .windows(18, 14, 2.2, 3, DARK_WOOD, None).band(0, bricks("#b9b0ac"), 3, .1))
     lathe(0, 0, wall.top - 1, [(30.5, 0), (24, 6), (17, 2)], ribs("#6f7390", .8), 36, False)
     drum(0, 0, wall.top - 2, 7, 4, LACQUER).pagoda(6, ribs("#6f7390", .8), 3)
     with place(turn=30):
@@ -137,12 +143,13 @@ def pagoda():
     storey.onion(2.6, 6, GOLD).finial(8)
 
 
-@age.building(-190, -50, turn=34)
+@age.building(-186, -52, turn=34, scale=1)
 def great_wall():
     stone = bricks("#dcc8a8")
     for x, r, h in ((-34, 30, 26), (4, 36, 46), (38, 28, 24)):
         rock(x, -6, 0, (r, 22, h), "#b99a78", "#86bd62")
-    line = curve([(-56, 12, 8), (-34, 8, 26), (-16, 12, 30), (4, 6, 46), (24, 12, 32), (40, 10, 24), (56, 14, 8)], pieces=4)
+    line = curve([(-56, 12, 8), (-34, 8, 26), (-16, 12, 30), (4, 6, 46), (24, 12, 32), (40, 10, 24), (56, 14, 8)],
+                 pieces=4)
     for x, y, z in line:
         box(x, y, max(z - 20, 0), 5.4, 9, min(z, 20), stone, top="#f1e4cc")
         for side in (-4, 4):
@@ -166,3 +173,4 @@ def temple_of_heaven():
             hall.windows(14, 1, 8, 12, lattice("#b9302c", "#ffcf5a", 2), None, GOLD)
         hall.pagoda(11 if crown > 2 else 24, AZURE, 7.5, crown, GOLD)
     hall.drum(2.2, 3, GOLD).onion(4, 9, GOLD)
+    visitors((-12, 76), (13, 76), (18, 72))

@@ -11,7 +11,8 @@ def sky(sky):
     sky.air("#ffdca8", "#fbd0b4", "#8fc0dc")
     sky.sun(96, 300, 28, "#fff4d6")
     sky.clouds("#fff0e0", (590, 300, 1.1), (300, 470, 1))
-    for x, h, r, colour in ((50, 380, 11, "#ee9a8a"), (476, 356, 8, "#f0b878"), (676, 400, 12, "#8fb8cc"), (200, 440, 9, "#e8a0b0")):
+    for x, h, r, colour in ((50, 380, 11, "#ee9a8a"), (476, 356, 8, "#f0b878"), (676, 400, 12, "#8fb8cc"),
+                            (200, 440, 9, "#e8a0b0")):
         sky.shape(arc(x, h, r, -30, 210) + [(x - 2, h - r * 1.4), (x + 2, h - r * 1.4)], colour)
         sky.shape(opening(x, h - r * 1.85, 4, 3), "#a8795c")
     sky.skyline(232, 36, "#e2b8ac", "#f8d6b0", "domed")
@@ -21,23 +22,32 @@ def sky(sky):
 
 @age.ground
 def ground(land):
-    land.island([(-326, 0), (-296, -52), (-210, -88), (-110, -92), (0, -108), (120, -96), (220, -86), (300, -48), (324, 6), (276, 48), (196, 78), (120, 102),
-                 (0, 102), (-100, 106), (-184, 82), (-226, 54), (-296, 40)], "#ecd39a", ["#f1d2a6", "#dd9f74", "#c2825f"], rough=2)
-    land.patch([(-120, -80), (0, -116), (200, -96), (240, -40), (130, 0), (40, 30), (-70, 24), (-116, -20)], "#a9cf72", rim="#cfd98a")
+    land.island([(-326, 0), (-296, -52), (-210, -88), (-110, -92), (0, -108), (120, -96), (220, -86), (300, -48),
+                 (324, 6), (276, 48), (196, 78), (120, 102),
+                 (0, 102), (-100, 106), (-184, 82), (-226, 54), (-296, 40)], "#ecd39a",
+                 ["#f1d2a6", "#dd9f74", "#c2825f"], rough=2)
+    land.patch([(-120, -80), (0, -116), (200, -96), (240, -40), (130, 0), (40, 30), (-70, 24), (-116, -20)], "#a9cf72",
+               rim="#cfd98a")
     land.tufts("#b9b868", 90)
     land.flowers(KILIM, WHITE, YELLOW, count=34)
+    land.paths("#f8ecd2", 17, [(-46, -14), (-70, 26), (-140, 16), (-230, 24)],
+               [(-70, 26), (-30, 46), (40, 32), (116, -6), (150, -12), (182, -36)], [(-30, 46), (-20, 76)])
     land.paving(plot(0, -44, 104, 100), "#f6ead6")
-    land.paths("#f8ecd2", 17, [(-46, -14), (-70, 26), (-140, 16), (-230, 24)], [(-70, 26), (-30, 46), (40, 32), (110, -4), (168, -36)], [(-30, 46), (-20, 76)])
     land.pond([(70, 70), (100, 40), (170, 30), (196, 52), (160, 80), (100, 90)], STRAIT, "#faeecb")
-    land.river([(140, 70), (150, 92), (164, 116)], 46, STRAIT, "#faeecb")
-    grove(cypress, (-100, -58, 1.2), (-84, -74), (100, -62, 1.2), (84, -80), (228, -60, 1.1), (246, -50, .9), (66, 40, .8), (-190, 62, .8))
+    land.river([(124, -110), (104, -66), (112, -20), (128, 10), (126, 50), (140, 70), (150, 92), (160, 116)], 30,
+               STRAIT, "#faeecb")
+    with spot(118, -6, turn=58):
+        arched_bridge(38, 11, 8, bricks(ASHLAR), ASHLAR, WHITE)
+    land.terrace([(-236, -50), (-200, -82), (-130, -82), (-108, -50), (-130, -20), (-196, -18)], 8, ["#e2a87c"], TUFF,
+                 rough=2)
+    grove(cypress, (-84, -78), (70, -88), (244, -62, 1.1), (262, -52, .9), (66, 40, .8), (-190, 62, .8))
     grove(bush, (46, 10), (-96, -4), (206, 58, .8), (56, 92, .8), bloom=KILIM)
-    grove(boulders, (-300, -14), (-272, -50, 1.2), (304, -14), paint=TUFF)
+    grove(boulders, (-300, -14), (304, -14), paint=TUFF)
 
 
 @age.building(4, 76, scale=1.3)
 def tea_garden():
-    box(0, 0, 0, 30, 26, .6, KILIM).box(25, 21, .1, checks(CREAM, "#3f6fb8", 4))
+    box(0, 0, 0, 30, 26, .6, KILIM).box(25, 21, .1, zigzag(CREAM, TURQUOISE, 2.5, 2.5))
     drum(3, 4, 0, 1.4, 4, WOOD).drum(5.4, .7, GOLD).onion(2.4, 4, shiny("#e58a4a")).onion(1.7, 3.4, shiny("#e58a4a"))
     for x, y, colour in ((-7, 5, TURQUOISE), (5, -6, ORANGE)):
         ball(x, y, 1.6, (3.6, 3.6, 1.6), colour)
@@ -49,9 +59,10 @@ def tea_garden():
         bunting((-15, -13, 22), end, lamps, 5, beads=1.7)
 
 
-@age.building(-112, 66, scale=1.15)
+@age.building(-118, 64, scale=1.25)
 def bazaar():
-    hall = box(0, 0, 0, 50, 20, 19, bands(ASHLAR, "#e09a78", 2.4)).windows(3, 1, 0, 10, 13, "#6a4450", "pointed", ASHLAR).cornice(ASHLAR)
+    hall = (box(0, 0, 0, 50, 20, 19, bands(ASHLAR, "#e09a78", 2.4))
+            .windows(3, 1, 0, 10, 13, "#6a4450", "pointed", ASHLAR).cornice(ASHLAR))
     for x, colour, spice in zip(spread(3, 48), (KILIM, TURQUOISE, ORANGE), (YELLOW, KILIM, GREEN)):
         drum(x, 0, hall.top, 7.4, 2, ASHLAR, sides=8).dome(7, LEAD).finial(4)
         hall.awning(colour, 10, 13, x, 6)
@@ -61,7 +72,7 @@ def bazaar():
         pane(0, 0, 2, 11, 13, zigzag(KILIM, YELLOW, 2, 2.2), trim="#3f6fb8")
 
 
-@age.building(-238, 22, turn=62, scale=1.15)
+@age.building(-236, 22, turn=118, scale=1.1)
 def wooden_horse():
     timber = boards("#c48a52", .9)
     box(0, 0, 3, 20, 38, 2.5, WOOD)
@@ -81,21 +92,28 @@ def wooden_horse():
 
 @age.building(256, 8, scale=1.15)
 def travertine_pools():
-    for x, y, r, h in ((-6, -12, 17, 30), (-15, 5, 13, 21), (11, -8, 14, 19), (3, 8, 15, 12), (-12, 22, 11, 7), (22, 2, 10, 7), (14, 20, 11, 4)):
-        lathe(x, y, 0, [(r * .9, 0), (r * .86, h * .6), (r, h)], ribs("#fffdf8", .7, "#e4e8f2"))
-        hoop(x, y, h, r - .8, 1, WHITE)
-        disc(x, y, h, r - 1, shiny("#6fdcec"))
-    for x, y, z in ((3, 2.6, 30), (11, 21, 12)):
-        tube([(x - 1, y - 2, z + .8), (x, y, z + .4), (x + .6, y + 1.4, z - 6), (x + .6, y + 1.6, max(z - 18, 4))], 2, stripes("#9febf7", WHITE, 1))
-    effect("WATERFALL", 3, 3, 28)
+    chalk = ribs("#fffefa", .8, "#e6ecf6")
+    for x, y, r, h in ((-8, -12, 20, 24), (-15, 6, 16, 17), (10, -10, 17, 16), (2, 7, 19, 10), (-14, 23, 13, 5),
+                       (22, 0, 13, 5), (14, 20, 14, 3)):
+        rim = curve([(a * k, b * k)
+                     for (a, b, _), k in zip(around(9, r, x * 20), (1, .8, 1.05, .9, 1.1, .78, 1, .95, .85))], True, 4)
+        with place(x, y):
+            sheet([[(a * k, b * k, z) for a, b in rim + rim[:1]]
+                   for k, z in ((1.14, 0), (.98, h * .6), (1, h), (.9, h + .8), (.86, h))], chalk)
+            face([(a * .88, b * .88, h + .2) for a, b in rim], shiny(lighter("#4fd4ec", h * .008)))
+    for x, y, z, drop in ((3, 1.5, 24, 14), (11, 21, 10, 7)):
+        tube([(x - 1, y - 2, z + .8), (x, y, z + .6), (x + 1, y + 1.6, z - 4), (x + 1.4, y + 2.4, z - drop)], 2,
+             stripes("#9febf7", WHITE, 1))
+    effect("WATERFALL", 3, 3, 23)
 
 
-@age.building(-168, -42, scale=1.15)
+@age.building(-170, -48, z=8, scale=1.1)
 def fairy_chimneys():
-    for x, y, r, h in ((0, -6, 16, 56), (-20, 12, 12, 38), (20, -4, 11, 34), (6, 18, 8, 20)):
-        chimney = drum(x, y, 0, r, h, bands(TUFF, "#e8b88a", 7), top_r=r * .26, sides=11).door(33, r * .42, r * .62, "#6a4450", trim=None)
-        chimney.windows(3, h * .42, 2.8, 4.4, LAMP, start=33).windows(4, h * .66, 2, 3, "#6a4450", start=0)
-        rock(x, y, h - 1, (r * .5, r * .5, r * .6), "#a8795f")
+    for x, y, r, h in ((0, -6, 21, 48), (-20, 14, 15, 32), (21, -6, 14, 30), (8, 18, 11, 19)):
+        chimney = (drum(x, y, 0, r, h, bands(TUFF, "#e8b88a", 7), top_r=r * .2, sides=11)
+                   .door(33, r * .36, r * .5, "#6a4450", trim=None))
+        chimney.windows(6, h * .4, 2.8, 4.4, LAMP, trim=CREAM).windows(3, h * .66, 2.2, 3.4, LAMP, trim=CREAM, start=33)
+        chimney.drum(r * .3, 1.6, "#a8795f", top_r=r * .5, sides=7).cone(r * .5, r * .45, "#bd8a68", 7)
 
 
 def balloon(x, y, z, size, cloth):
@@ -107,10 +125,10 @@ def balloon(x, y, z, size, cloth):
         flame(0, 0, 5, .35)
 
 
-@age.building(-266, -30)
+@age.building(-268, -42)
 def balloons():
     balloon(0, 0, 50, 1.3, stripes(KILIM, YELLOW, 5.9))
-    balloon(22, -30, 96, .7, zigzag(TURQUOISE, WHITE, 4, 5))
+    balloon(22, -30, 84, .7, zigzag(TURQUOISE, WHITE, 4, 5))
     tube([(0, 0, 50), (2, 0, 24), (0, 2, 0)], .25, DARK_WOOD)
     drum(0, 2, 0, 2.4, 3, WOOD)
 
@@ -118,17 +136,21 @@ def balloons():
 @age.building(134, 62, scale=1.15)
 def maidens_tower():
     box(0, 0, 0, 36, 28, 3.4, bricks("#cfc4bc"))
-    box(-5, 2, 3, 21, 18, 10, ASHLAR).windows(4, 2, w=2.4, h=5, arch="round", trim=None).hip(5, shingles("#dc7050", .7), 1.4)
-    tower = box(8, -3, 3, 13, 13, 23, ASHLAR).windows(1, 1, 14, 3, 5, arch="round").cornice(WHITE, 1.6, 1.2).railing(IRON, 3)
+    (box(-5, 2, 3, 21, 18, 10, ASHLAR).windows(4, 2, w=2.4, h=5, arch="round", trim=None)
+     .hip(5, shingles("#dc7050", .7), 1.4))
+    tower = (box(8, -3, 3, 13, 13, 23, ASHLAR).windows(1, 1, 14, 3, 5, arch="round").cornice(WHITE, 1.6, 1.2)
+             .railing(IRON, 3))
     tower.drum(5.4, 9, WHITE, sides=8).windows(8, w=2.2).cornice(WHITE, .8, 1).onion(6, 9, LEAD).flag(KILIM, 9)
     effect("SEAGLITER")
 
 
-@age.building(178, -46, scale=1.1)
+@age.building(188, -48, scale=1.1)
 def galata_tower():
     for x, y, wall in ((-22, 12, "#f6b48a"), (18, -14, "#9fd6d0")):
-        box(x, y, 0, 15, 14, 12, ASHLAR).windows(2, 2, w=3, h=5).box(17, 16, 10, wall).windows(3, 3, w=2.6, h=5).hip(6, shingles("#dc7050", .7))
-    tower = drum(0, 0, 0, 14, 54, bricks("#e2c8a4"), top_r=13).door(30).windows(7, 22, 2.2, 4.5).windows(10, 38, 2.4, 5).band(34, ASHLAR).cornice(ASHLAR, .8)
+        (box(x, y, 0, 15, 14, 12, ASHLAR).windows(2, 2, w=3, h=5).box(17, 16, 10, wall).windows(3, 3, w=2.6, h=5)
+         .hip(6, shingles("#dc7050", .7)))
+    tower = (drum(0, 0, 0, 14, 54, bricks("#e2c8a4"), top_r=13).door(30).windows(7, 22, 2.2, 4.5)
+             .windows(10, 38, 2.4, 5).band(34, ASHLAR).cornice(ASHLAR, .8))
     gallery = tower.drum(13.4, 11, ASHLAR).windows(12, w=4, h=8).cornice(ASHLAR, 2, 1.4).railing(IRON, 3)
     gallery.drum(11, 7, ASHLAR).windows(12, w=2.6, h=4.5).cone(12.6, 26, LEAD).finial(7)
 
@@ -143,8 +165,10 @@ def minaret(x, y, h):
 @age.building(0, -46, turn=10)
 def blue_mosque():
     arched = dict(paint="#4f74b8", arch="round", trim=None)
-    hall = box(0, 0, 0, 70, 70, 22, ASHLAR).windows(9, 9, 3, 3.4, 6, rows=2, step=10, **arched).cornice(WHITE, .8, 1.4, "#9fb9d4")
-    box(0, 36, 0, 18, 6, 26, ASHLAR).door(w=10, h=19, paint=lattice(TURQUOISE, WHITE, 2.4), arch="pointed", trim=GOLD).cornice(WHITE, .6, 1.2)
+    hall = (box(0, 0, 0, 70, 70, 22, ASHLAR).windows(9, 9, 3, 3.4, 6, rows=2, step=10, **arched)
+            .cornice(WHITE, .8, 1.4, "#9fb9d4"))
+    (box(0, 36, 0, 18, 6, 26, ASHLAR).door(w=10, h=19, paint=lattice(TURQUOISE, WHITE, 2.4), arch="pointed", trim=GOLD)
+     .cornice(WHITE, .6, 1.2))
     core = hall.box(40, 40, 24, ASHLAR).cornice(WHITE, .6, 1.2)
     core.drum(20, 8).windows(22, w=2.4, h=5, **arched).cornice(WHITE, .6, 1).dome(20.5, LEAD, 19).finial(12)
     for x, y, _ in around(4, 19):
@@ -154,3 +178,4 @@ def blue_mosque():
         drum(x * .72, y * .72, hall.top, 4, 28, ASHLAR, sides=8).dome(4.2, LEAD).finial(4)
     for x, y, h in ((-41, 41, 84), (41, -41, 84), (-42, -6, 92), (-4, -44, 92), (-20, 58, 56), (58, -22, 56)):
         minaret(x, y, h)
+    visitors((-6, 50), (8, 52), (14, 48))

@@ -11,26 +11,30 @@ def sky(sky):
     sky.air("#fff3cf", "#aee2f0", "#4fb0ea")
     sky.sun(590, 352, 26, "#fff6c8")
     sky.clouds("#ffffff", (110, 340, .9), (420, 470, .9))
-    sky.peaks("#d9c4b8", "#f6e8c8", (30, 296), (170, 280), (660, 284), base=215, slope=1.8)
-    sky.hills(228, 9, "#ecd89c", "#e2dca8", trees="#b4c48a")
-    sky.sea(198, "#8fe0dc", "#48a8ac")
+    sky.peaks("#d9c4b8", "#f6e8c8", (30, 316), (170, 300), (660, 304), base=240, slope=1.8)
+    sky.hills(254, 6, "#ecd89c", "#e2dca8", trees="#b4c48a")
+    sky.sea(244, "#8fe0dc", "#48a8ac")
 
 
 @age.ground
 def ground(land):
-    land.island([(-324, -14), (-290, -66), (-180, -92), (-60, -104), (70, -102), (190, -92), (290, -64), (326, -20), (296, 12), (216, 24), (170, 44), (150, 84),
-                 (70, 106), (-30, 100), (-110, 108), (-190, 84), (-214, 52), (-300, 34)], "#e9d284", ["#ecb878", "#d6945c"], 16, 2.6, sea="#a6f0e6")
+    land.island([(-324, -14), (-290, -66), (-180, -92), (-60, -104), (70, -102), (190, -92), (290, -64), (326, -20),
+                 (296, 12), (216, 24), (170, 44), (150, 84),
+                 (70, 106), (-30, 100), (-110, 108), (-190, 84), (-214, 52), (-300, 34)], "#e9d284",
+                 ["#ecb878", "#d6945c"], 16, 2.6, sea="#a6f0e6")
     for lawn in (oval(-150, 66, 64), oval(-250, 4, 76), oval(196, -44, 110)):
         land.patch(lawn, "#b9d074")
     land.tufts("#b9b45a", 110)
     land.flowers(RED, YELLOW, count=40)
+    land.paths("#fbefd0", 17, [(-30, -4), (-40, 30), (-130, 20), (-230, 20)], [(-130, 20), (-160, -30)],
+               [(-40, 30), (30, 34), (110, 14), (140, -26)],
+               [(-40, 30), (-44, 66)], [(110, 14), (200, -6)], kerb="#e2b884")
     land.paving(oval(0, -40, 86), "#f8e8cc", smooth=True)
-    land.paths("#fbefd0", 17, [(-30, -4), (-40, 30), (-130, 20), (-230, 20)], [(-130, 20), (-160, -30)], [(-40, 30), (30, 34), (110, 14), (160, -26)],
-               [(-40, 30), (-44, 66)], [(110, 14), (240, 0)], kerb="#e2b884")
-    grove(tree, (-100, -6, .65), (92, -12, .65), (-300, -20, .8), (6, 92, .6), leaf="#4fa855", fruit=ORANGE)
+    land.terrace(oval(258, -36, 58), 9, ["#d6945c"], "#c9c86c", "#d9d47c")
+    grove(tree, (-100, -6, .65), (92, -12, .65), (-302, -26, .8), (6, 92, .6), leaf="#4fa855", fruit=ORANGE)
     grove(tree, (-250, -64, .9), (96, -82, .9), (-90, -84, .9), leaf=OLIVE)
-    grove(cypress, (-204, 54, .8), (-72, -70, 1.1), (76, -68, 1.1))
-    grove(palm, (140, 74, .75), (306, -18, .8))
+    grove(cypress, (-204, 54, .8), (76, -68, 1.1))
+    grove(palm, (110, 90, .6))
 
 
 @age.building(-142, 70, scale=1.2)
@@ -61,20 +65,23 @@ def flamenco_stage():
     rod((-10, 6.4, 7.5), (-4.6, 6.4, 10.5), .5, DARK_WOOD)
 
 
-@age.building(-246, 10, scale=1.15)
+@age.building(-254, 12, scale=1.08)
 def white_village():
     for x, y, w, d, h in ((-6, -12, 20, 18, 30), (-18, 10, 18, 16, 16), (14, -6, 17, 18, 20), (4, 14, 18, 14, 12)):
-        house = box(x, y, 0, w, d, h, WHITE).door(-3, 4.4, 8, COBALT, trim=None).windows(2, 2, h - 8, 3, 4.4, COBALT, trim=YELLOW).band(0, "#8fb8ec", 1.8, .1)
+        house = (box(x, y, 0, w, d, h, WHITE).door(-3, 4.4, 8, COBALT, trim=None)
+                 .windows(2, 2, h - 8, 3, 4.4, COBALT, trim=YELLOW).band(0, "#8fb8ec", 1.8, .1))
         house.hip(5.5, CLAY, 1.4)
         ball(x + w / 2, y + d / 2, h - 5, 2.8, dots("#e8489a", "#ff9fd0", 1.6))
-    box(-16, -18, 0, 10, 10, 44, WHITE).windows(1, 1, 35, 4, 7, INK, "round", YELLOW).cornice(YELLOW, .8, 1.2).hip(7, CLAY, 1).cross(5)
+    (box(-16, -18, 0, 10, 10, 44, WHITE).windows(1, 1, 35, 4, 7, INK, "round", YELLOW).cornice(YELLOW, .8, 1.2)
+     .hip(7, CLAY, 1).cross(5))
 
 
-@age.building(256, -22, scale=1.1)
+@age.building(262, -34, z=9, scale=1)
 def windmills():
-    for x, y, size in ((-14, -10, .8), (14, 2, 1.05)):
+    for x, y, size in ((-25, 3, .78), (17, -9, 1)):
         with place(x, y, scale=size):
-            drum(0, 0, 0, 11.5, 32, WHITE, top_r=10.5).door(25, paint=COBALT, trim=None).windows(7, 25, 2, 2.6, INK, None).cone(12, 12, ribs("#5d6486"))
+            (drum(0, 0, 0, 11.5, 32, WHITE, top_r=10.5).door(25, paint=COBALT, trim=None)
+             .windows(7, 25, 2, 2.6, INK, None).cone(12, 12, ribs("#5d6486")))
             with place(turn=24):
                 sails(0, 13, 33, 24, "#f6e6c4", start=20 + x * 2)
 
@@ -82,7 +89,8 @@ def windmills():
 @age.building(232, 74, z=-16, turn=30, scale=1.1)
 def caravel():
     hull(60, 20, 10, boards(WOOD), rail=YELLOW, sheer=6, stern=.65)
-    box(-21, 0, 10, 15, 14, 9, boards(WOOD), top=PALE_WOOD).windows(3, 2, w=2.2, h=3, paint=LAMP, trim=None).railing(RED, 2.6)
+    (box(-21, 0, 10, 15, 14, 9, boards(WOOD), top=PALE_WOOD).windows(3, 2, w=2.2, h=3, paint=LAMP, trim=None)
+     .railing(RED, 2.6))
     rod((26, 0, 14), (40, 0, 21), .7, DARK_WOOD)
     for x, h, w in ((-18, 40, 16), (0, 54, 27), (17, 42, 19)):
         post(x, 0, 8, h - 8, .8, DARK_WOOD)
@@ -100,10 +108,11 @@ def aqueduct():
     box(0, 0, 38, 73, 7, 2, CREAM).box(73, 3, .1, WATER)
 
 
-@age.building(-172, -46, scale=1.1)
+@age.building(-158, -48, scale=1.1)
 def alhambra():
     wall, horseshoe = bricks(ROSE), dict(paint="#6a3f48", arch="round", trim=CREAM)
-    box(-8, -8, 0, 28, 26, 46, wall).windows(3, 3, 31, 3.4, 7, **horseshoe).band(26, dots(CREAM, ROSE, 2), 2.4, .2).battlements()
+    (box(-8, -8, 0, 28, 26, 46, wall).windows(3, 3, 31, 3.4, 7, **horseshoe).band(26, dots(CREAM, ROSE, 2), 2.4, .2)
+     .battlements())
     box(24, -8, 0, 16, 18, 30, wall).windows(2, 2, 20, 2.8, 6, **horseshoe).hip(8, CLAY)
     box(-28, 10, 0, 14, 16, 26, wall).windows(1, 1, 15, **horseshoe).battlements(size=2.4)
     box(4, 6, 0, 46, 6, 16, "#b9705c")
@@ -112,19 +121,22 @@ def alhambra():
     box(4, 24, 0, 36, 11, 1.2, WHITE).box(33, 8, .1, WATER)
 
 
-@age.building(158, -48, turn=16, scale=1.05)
+@age.building(146, -50, turn=16, scale=1.05)
 def santiago_cathedral():
     stone, deep = "#e6cfa4", dict(paint="#5f5a88", arch="round", trim=CREAM)
     box(0, -14, 0, 26, 34, 28, stone).windows(0, 4, 14, h=9, **deep).gable(9, CLAY, 1, front=True)
-    box(0, 5, 0, 20, 8, 38, stone).door(w=8, h=14).windows(2, 0, 19, 4.4, 14, **deep).cornice(CREAM).box(11, 6, 9).windows(1, 0, **deep).gable(5, stone, .8, front=True).cross(6)
+    (box(0, 5, 0, 20, 8, 38, stone).door(w=8, h=14).windows(2, 0, 19, 4.4, 14, **deep).cornice(CREAM).box(11, 6, 9)
+     .windows(1, 0, **deep).gable(5, stone, .8, front=True).cross(6))
     for x in (-16, 16):
-        tower = box(x, 5, 0, 14, 14, 38, bricks(stone)).windows(1, 1, 8, 3.4, 7, rows=2, step=15, **deep).cornice(CREAM).railing(CREAM, 2.6)
-        lantern = tower.box(10.5, 10.5, 15, stone).windows(1, 1, w=4.6, h=10, **deep).cornice(CREAM).drum(4.6, 8, sides=8).windows(8, w=1.8, h=5)
+        tower = (box(x, 5, 0, 14, 14, 38, bricks(stone)).windows(1, 1, 8, 3.4, 7, rows=2, step=15, **deep)
+                 .cornice(CREAM).railing(CREAM, 2.6))
+        lantern = (tower.box(10.5, 10.5, 15, stone).windows(1, 1, w=4.6, h=10, **deep).cornice(CREAM)
+                   .drum(4.6, 8, sides=8).windows(8, w=1.8, h=5))
         lantern.onion(5, 10, stone).cross(7)
         for a, b in corners(5.6):
             cone(x + a, 5 + b, 57, 1.3, 8, CREAM)
     stairs(0, 10, 0, 24, 10, 4, CREAM, 3)
-    tree(31, 12, .8, "#f0a03c")
+    tree(-30, 14, .8, "#f0a03c")
     effect("SANTIAGOLEAF", 10, 10, 40)
 
 
@@ -135,9 +147,10 @@ def spindle(x, y, r, h, tip):
     ball(x, y, h + 6.5, 2.5, shiny(tip))
 
 
-@age.building(0, -42, turn=22)
+@age.building(0, -38, turn=22, scale=.98)
 def sagrada_familia():
-    nave = box(0, -10, 0, 66, 34, 36, SANDSTONE).windows(0, 4, 8, 5, 20, lattice("#5fa8ec", "#ffb84d", 3), "pointed", CREAM)
+    nave = (box(0, -10, 0, 66, 34, 36, SANDSTONE)
+            .windows(0, 4, 8, 5, 20, lattice("#5fa8ec", "#ffb84d", 3), "pointed", CREAM))
     nave.gable(12, ribs("#e2b880"), 0)
     for x, tip in zip(spread(4, 54), (RED, YELLOW, YELLOW, RED)):
         spindle(x, 14, 6.8, 104 if abs(x) < 10 else 88, tip)
@@ -146,7 +159,9 @@ def sagrada_familia():
     lathe(0, -12, 30, [(11, 0), (10, 45), (6, 80), (1.6, 100)], panes("#f6dcae", "#c99a6c", 3.4, 8), 16)
     drum(0, -12, 128, 1.4, 2, WHITE).cross(12, WHITE)
     for x, w, h in ((-19, 16, 32), (19, 16, 32), (0, 24, 50)):
-        slab(mirrored([(0, h), (w * .3, h * .72), (w / 2, h * .4), (w / 2, 0)]) if not x else opening(x, 0, w, h, "pointed"), 21, 6 + w * .1, dots("#dcae78", "#f8e2b8", 2.6))
+        slab(mirrored([(0, h), (w * .3, h * .72), (w / 2, h * .4), (w / 2, 0)])
+             if not x else opening(x, 0, w, h, "pointed"), 21, 6 + w * .1, dots("#dcae78", "#f8e2b8", 2.6))
         pane(x, 25.2, 0, w * .45, h * .5, "#6a4450", "pointed", CREAM)
     decal(star(0, 34, 4.4, 8, .7), 25.4, "#5fa8ec")
     cone(0, 22, 47, 3.4, 13, GREEN)
+    visitors((-16, 38), (-10, 41), (14, 40), (44, 16))

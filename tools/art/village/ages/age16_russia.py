@@ -3,7 +3,7 @@ from ..kit import *
 
 age = Age(Light((.69, .71, .88), (.32, .26, .09)))
 BRICK, MALACHITE, LOG, SKY_BLUE = "#d9553f", "#2f9f78", "#b9794a", "#4f9fe0"
-RUBY = glowing("#ff4d5e", .8)
+RUBY, KOKOSHNIKS = glowing("#ff4d5e", .8), shingles(WHITE, .9, BRICK)
 
 
 @age.sky
@@ -26,16 +26,19 @@ def birch(x, y, size=1):
 
 @age.ground
 def ground(land):
-    land.island([(-326, -10), (-270, -70), (-150, -96), (0, -104), (150, -96), (270, -70), (326, -10), (284, 44), (200, 68), (140, 104), (-140, 104), (-200, 68), (-284, 44)],
-                "#f1f5fe", [bricks("#c9584a", 1.4), bricks("#a84a48", 1.4)], 19, .3, False, lip=SNOW)
+    rampart = [(0, -108), (60, -92), (170, -98), (206, -72), (296, -58), (288, -22), (328, 6), (276, 30), (268, 54),
+               (204, 58), (186, 96), (96, 92), (0, 108)]
+    land.island(rampart + [(-u, v) for u, v in rampart[-2:0:-1]], "#e9eefd",
+                [bricks("#c9584a", 1.4), bricks("#b04c48", 1.4)], 19, 0, False, lip=SNOW)
     land.flowers("#d6def6", "#f6cf7a", count=50)
-    land.paving(oval(0, -38, 104), "#c9b4c0", smooth=True, size=6)
-    land.paths("#d2d2ea", 17, [(-60, -6), (-140, 8), (-232, 22)], [(60, -6), (150, 4), (236, 22)], [(150, 4), (166, -36)], [(0, 10), (-10, 44), (-30, 70)],
+    land.paths("#c8c8e6", 17, [(-60, -6), (-140, 8), (-232, 22)], [(-140, 8), (-166, -30)],
+               [(60, -6), (150, 4), (236, 22)], [(150, 4), (166, -36)], [(0, 10), (-10, 44), (-30, 70)],
                [(-10, 44), (40, 70)], kerb="#e4e8f8")
-    with spot(-142, 66, turn=12):
+    land.paving(oval(0, -38, 104), "#c9b4c0", smooth=True, size=6)
+    with spot(-140, 62, turn=16):
         rails(-58, 62)
-    grove(birch, (-98, -66, 1.1), (98, -68, 1.1), (292, -20), (-296, 14, .85), (84, 22, .75), (202, 50, .75))
-    grove(pine, (-76, -86), (76, -88), (256, -58, 1.2), (304, 4, .8), (-296, -26, 1), leaf="#35887a", snow=True)
+    grove(birch, (-98, -66, 1.1), (98, -68, 1.1), (272, -28), (-298, 8, .85), (84, 22, .75), (202, 50, .75))
+    grove(pine, (-70, -84), (70, -86), (256, -58, 1.2), (306, 6, .7), (-276, -44, 1), leaf="#35887a", snow=True)
     grove(lamp_post, (-46, 24), (30, 26), (-176, 24))
 
 
@@ -61,7 +64,8 @@ def samovar():
     tube([(-2, 2, top + 24), (-4.6, 4.6, top + 27)], .8, WHITE)
     tube([(2, 6, top + 8), (3, 10, top + 8), (3, 10.5, top + 5)], .8, GOLD)
     for side in (-1, 1):
-        tube([(side * 5, -side * 5, top + 16), (side * 8.4, -side * 8.4, top + 15), (side * 5.4, -side * 5.4, top + 10)], .7, DARK_WOOD)
+        tube([(side * 5, -side * 5, top + 16), (side * 8.4, -side * 8.4, top + 15),
+              (side * 5.4, -side * 5.4, top + 10)], .7, DARK_WOOD)
         drum(5 + side * 4, 7 - side * 4, top, 1.3, 2.4, WHITE, top_r=2, top=WOOD)
 
 
@@ -71,7 +75,8 @@ def izba():
     for z in steps(1.4, 16.6, 7):
         rod((-16, 13.8, z), (16, 13.8, z), 1.4, LOG)
         rod((12.8, -17, z + 1), (12.8, 17, z + 1), 1.4, LOG)
-    house.gable(16, shingles(DARK_WOOD), 3.4, front=True, wall=ribs(PALE_WOOD), snow=True, verge=dots(WHITE, SKY_BLUE, 2)).chimney(6, -6, 5)
+    house.gable(16, shingles(DARK_WOOD), 3.4, front=True, wall=ribs(PALE_WOOD), snow=True,
+                verge=dots(WHITE, SKY_BLUE, 2)).chimney(6, -6, 5)
     pane(0, 15, 21, 4.6, 7, LAMP, "pointed")
     fence([(22, -12), (22, 20), (10, 24)], SKY_BLUE, 6, gap=3.4)
 
@@ -79,7 +84,7 @@ def izba():
 @age.building(136, 68, scale=1.2)
 def skating_rink():
     drum(0, 0, 0, 25, 1.4, SNOW, top=shiny("#aee4fa"), sides=32)
-    hoop(0, 0, 1.6, 25, 1.5, stripes(WHITE, WHITE))
+    hoop(0, 0, 1.6, 25, 1.5, WHITE)
     hoop(3, 2, 1.3, 12, .35, WHITE)
     for x, y, coat, lean in ((-8, 8, RED, -12), (11, 3, PURPLE, 14), (0, -10, MALACHITE, 8)):
         with place(x, y, 1.4, lean=lean):
@@ -93,7 +98,7 @@ def skating_rink():
         bunting(a, b, (LAMP, RUBY), 7, beads=1.1)
 
 
-@age.building(-142, 66, turn=12, scale=1.1)
+@age.building(-140, 62, turn=16, scale=1.15)
 def trans_siberian():
     with place(26):
         locomotive("#3a4468")
@@ -104,7 +109,7 @@ def trans_siberian():
     carriage(-35, SKY_BLUE, SNOW, 26)
 
 
-@age.building(-180, -50)
+@age.building(-176, -50, scale=.95)
 def mount_elbrus():
     mountain(-16, 8, 42, 88, "#8f96bc", line=2)
     mountain(14, -18, 38, 78, "#9aa0c4", line=2)
@@ -120,7 +125,8 @@ def mount_elbrus():
 @age.building(246, 16, turn=14, scale=1.12)
 def grand_theatre():
     wall = "#f8dcc0"
-    box(0, -8, 0, 44, 32, 34, wall).windows(0, 4, 5, 3.6, 8, LAMP, "round", rows=2, step=15).cornice().gable(9, ribs(MALACHITE), 1, front=True, verge=WHITE)
+    (box(0, -8, 0, 44, 32, 34, wall).windows(0, 4, 5, 3.6, 8, LAMP, "round", rows=2, step=15).cornice()
+     .gable(9, ribs(MALACHITE), 1, front=True, verge=WHITE))
     box(0, 9, 0, 38, 3, 22, wall).windows(5, 0, 3, 3.6, 12, LAMP, "round")
     box(0, 14, 0, 42, 14, 2, WHITE)
     for x in spread(8, 40):
@@ -137,32 +143,38 @@ def kremlin_tower():
     for x, y, w, d in ((-26, 0, 30, 8), (0, -28, 8, 34)):
         box(x, y, 0, w, d, 20, wall, top=SNOW).battlements()
     drum(0, -46, 0, 7, 28, wall).cornice(WHITE).cone(7.6, 15, shingles(MALACHITE, .7))
-    base = box(0, 0, 0, 26, 26, 38, wall).door(w=10, h=16, paint=DARK_WOOD, trim=WHITE).windows(2, 2, 24, 3, 7, arch="pointed").cornice(WHITE, 1, 1.6)
+    base = (box(0, 0, 0, 26, 26, 38, wall).door(w=10, h=16, paint=DARK_WOOD, trim=WHITE)
+            .windows(2, 2, 24, 3, 7, arch="pointed").cornice(WHITE, 1, 1.6))
     for x, y in corners(11.5):
         drum(x, y, base.top, 2, 6, WHITE, sides=6).cone(2.4, 9, MALACHITE, 6)
-    belfry = base.box(18, 18, 21, wall).clock(6, dial="#34406f").cornice(WHITE, 1, 1.4).drum(7.4, 11, BRICK, sides=8).windows(8, w=3, h=8, paint=LAMP).cornice(WHITE, 1, 1.2)
+    belfry = (base.box(18, 18, 21, wall).clock(6, dial=glowing("#fff6da", .3)).cornice(WHITE, 1, 1.4)
+              .drum(7.4, 11, BRICK, sides=8).windows(8, w=3, h=8, paint=LAMP).cornice(WHITE, 1, 1.2))
     belfry.cone(7.6, 30, shingles(MALACHITE, .7), 8).star(5.6, RUBY)
 
 
 def chapel(x, y, r, h, dome_paint):
-    tower = drum(x, y, 0, r, h, bricks(BRICK, .8), sides=8).windows(8, h - 13, r * .26, 8, LAMP, trim=WHITE).band(h * .45, WHITE)
-    neck = tower.cornice(zigzag(WHITE, MALACHITE, 2, 3), 1, 3).drum(r * .9, 4, scales(), top_r=r * .62).drum(r * .6, 6, stripes(BRICK, WHITE, 1.6))
+    tower = (drum(x, y, 0, r, h, bricks(BRICK, .8), sides=8).windows(8, h - 13, r * .26, 8, LAMP, trim=WHITE)
+             .band(h * .45, WHITE))
+    neck = (tower.cornice(zigzag(WHITE, MALACHITE, 2, 3), 1, 3).drum(r * .9, 4, KOKOSHNIKS, top_r=r * .62)
+            .drum(r * .6, 6, stripes(BRICK, WHITE, 1.6)))
     neck.onion(r * 1.12, r * 2.5, dome_paint).cross(8)
-
-
-def scales():
-    return shingles(WHITE, .9, BRICK)
 
 
 @age.building(0, -38, turn=24)
 def saint_basils():
-    drum(0, 0, 0, 50, 16, bricks(BRICK), sides=8).windows(8, 2, 12, 11, LAMP, trim=WHITE).cornice(WHITE, .8, 1.4).pagoda(6, ribs(MALACHITE), 1, 36, WHITE, 0)
-    domes = (swirl(SKY_BLUE, WHITE, 4.4, 5, .4), checks(MALACHITE, RED, 4.6, gloss=.4), zigzag(RED, WHITE, 3.4, 3.4, .4), swirl(MALACHITE, YELLOW, 4.4, 5, .4),
-             stripes(PURPLE, YELLOW, 3.4, gloss=.4), swirl(RED, MALACHITE, 4, 5, .4))
-    for (x, y, r, h), paint in zip(((-36, 6, 11, 44), (36, 4, 11, 46), (-15, 33, 9, 27), (21, 32, 9.6, 30), (-22, -20, 9, 62), (20, -24, 9, 60)), domes):
+    (drum(0, 0, 0, 50, 16, bricks(BRICK), sides=8).windows(8, 2, 12, 11, LAMP, trim=WHITE).cornice(WHITE, .8, 1.4)
+     .pagoda(6, ribs(MALACHITE), 1, 36, WHITE, 0))
+    domes = (swirl(SKY_BLUE, WHITE, 4.4, 5, .4), checks(MALACHITE, WHITE, 4.6, gloss=.4),
+             zigzag(RED, WHITE, 3.4, 3.4, .4), swirl(MALACHITE, YELLOW, 4.4, 5, .4),
+             stripes(PURPLE, YELLOW, 3.4, gloss=.4), swirl(ORANGE, "#ffe9b0", 4, 5, .4))
+    for (x, y, r, h), paint in zip(((-36, 6, 11, 44), (36, 4, 11, 46), (-15, 33, 9, 27), (21, 32, 9.6, 30),
+                                    (-22, -20, 9, 62), (20, -24, 9, 60)), domes):
         chapel(x, y, r, h, paint)
-    nave = drum(0, 0, 0, 15, 68, bricks(BRICK, .8), sides=8).windows(8, 52, 3.6, 11, LAMP, trim=WHITE).band(46, WHITE).cornice(WHITE)
-    tent = nave.drum(16, 11, scales(), top_r=11, sides=16).drum(10.6, 34, lattice("#f3e2c0", MALACHITE, 4.4), top_r=3.4, sides=8)
+    nave = (drum(0, 0, 0, 15, 68, bricks(BRICK, .8), sides=8).windows(8, 52, 3.6, 11, LAMP, trim=WHITE).band(46, WHITE)
+            .cornice(WHITE))
+    tent = (nave.drum(16, 11, KOKOSHNIKS, top_r=11, sides=16)
+            .drum(10.6, 34, lattice("#f3e2c0", MALACHITE, 4.4), top_r=3.4, sides=8))
     tent.cornice(WHITE, 1, 1.2).drum(3, 4, BRICK).onion(5.8, 13, GOLD).cross(9)
     stairs(0, 46, 0, 14, 8, 4, WHITE, 3)
     effect("SNOW", 0, 0, 112)
+    visitors((-16, 60), (20, 58), (26, 55))
