@@ -1,15 +1,22 @@
 #pragma once
 
 #include "core/ui/ui_popup_base.h"
+#include "popups/boosters.h"
 
 namespace km {
 
 /// Shows and grants what the bonus balloon carried.
 class UIPopupBalloon : public UIPopupBase {
  public:
-  enum Kind { kHint, kUndo, kShuffle, kMagic };
+  void Open(Booster kind, int count);
+  void OnClickOk();
 
-  void Open(int /*kind*/, int /*count*/) {}
+ private:
+  bool OnKeyBack() override;
+
+  Booster _kind = Booster::Hint;
+  int _count = 0;
+  bool _isReward = false;
 };
 
 }  // namespace km

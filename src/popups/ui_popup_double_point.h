@@ -1,13 +1,26 @@
 #pragma once
 
+#include <functional>
+
 #include "core/ui/ui_popup_base.h"
 
 namespace km {
 
-/// Offers to double the points of the deal that is being left.
+/// Offers to double the points of the deal that is being left: free, for a ticket, or for a video.
 class UIPopupDoublePoint : public UIPopupBase {
  public:
-  void Open(std::function<void(bool)> /*action*/) {}
+  /// `action` is called with true however the popup ends.
+  void Open(std::function<void(bool)> action);
+  void ClickDoublePoint();
+  void ClickVideoSkip();
+  void OnClickClose();
+
+ private:
+  bool OnKeyBack() override;
+  void ShowOffer();
+  void Finish(bool doubled);
+
+  std::function<void(bool)> _action;
 };
 
 }  // namespace km

@@ -4,10 +4,17 @@
 
 namespace km {
 
-/// Offers a new deal in the other draw mode.
+/// Offers to leave the deal for a new one in the other draw mode: for a video, or free for those who bought that.
 class UIPopupOnecardChange : public UIPopupBase {
  public:
-  void Open() {}
+  void Open();
+  void ClickNewGameCardChange();
+  void Close();
+
+ private:
+  bool OnKeyBack() override;
+  void ClickNewGameCardChangeWinningStrek(bool resetStreak);
+  void StartNewGameCardChange();
 };
 
 }  // namespace km

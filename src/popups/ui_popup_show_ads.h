@@ -1,15 +1,18 @@
 #pragma once
 
-#include "core/ui/ui_popup_base.h"
+#include "popups/ui_popup_choice.h"
 
 namespace km {
 
-/// Offers a reward for a video or a ticket. It grants nothing itself.
-class UIPopupShowAds : public UIPopupBase {
+/// Offers a reward for a video or, to a player who has one, for a ticket. It grants nothing itself.
+class UIPopupShowAds : public UIPopupChoice {
  public:
   enum Choice { kDeclined, kWatch, kTicketSpent };
 
-  void Open(std::string_view /*text*/) {}
+  void OnClickMainTain() override;
+
+ private:
+  void RefreshMaintainOwn() override;
 };
 
 }  // namespace km

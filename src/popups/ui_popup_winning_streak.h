@@ -1,15 +1,19 @@
 #pragma once
 
-#include "core/ui/ui_popup_base.h"
+#include "popups/ui_popup_choice.h"
 
 namespace km {
 
-/// Warns that leaving ends the winning streak, and offers a keeper.
-class UIPopupWinningStreak : public UIPopupBase {
+/// Warns that leaving ends the winning streak, and offers to spend a keeper or to buy some.
+class UIPopupWinningStreak : public UIPopupChoice {
  public:
   enum Choice { kStay, kLoseStreak, kKeeperSpent };
 
-  void Open(std::string_view /*text*/) {}
+  void OnClickMainTain() override;
+  void PurchaseMaintain();
+
+ private:
+  void RefreshMaintainOwn() override;
 };
 
 }  // namespace km

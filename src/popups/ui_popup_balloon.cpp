@@ -1,0 +1,45 @@
+#include "popups/ui_popup_balloon.h"
+
+#include "base/format.h"
+#include "core/data/data_manager.h"
+#include "core/record/play_data.h"
+#include "engine/scene/component_type.h"
+#include "services/analytics/attribution_manager.h"
+#include "stage/village/ui_village.h"
+#include "widgets/ui_sprite.h"
+
+namespace km {
+namespace {
+
+const auto kType = ComponentType<UIPopupBalloon>("UIPopupBalloon").Handler("OnClickOk", &UIPopupBalloon::OnClickOk);
+
+/// Of shuffles and of magic.
+constexpr int kMostOfStrongBoosters = 2;
+
+}  // namespace
+
+void UIPopupBalloon::Open(Booster kind, int count) {
+  _isReward = false;
+  UIVillage::Instance()->SwitchParticleEffectAllAge(false);
+  _kind = kind;
+  _count = kind == Booster::Shuffle || kind == Booster::Magic ? std::min(count, kMostOfStrongBoosters) : count;
+  SetPopupText(Format("{0} {1}", _count, GameText(TextIdOf(kind))));
+  Child<UISprite>("popup/Bg/OneItem/Item")->SetSprite(SpriteOf(kind));
+}
+
+void UIPopupBalloon::OnClickOk() {
+  if (!std::exchange(_isReward, true)) {
+    GrantBooster(_kind, _count);
+    SavePlayerRecord();
+  }
+  UIVillage::Instance()->SwitchParticleEffectAllAge(true);
+  OnPopupOk();
+  AppsFlyerManager::Instance()->SendEvent(APPSFLYER_EVENT::BALLOON_REWARD);
+}
+
+bool UIPopupBalloon::OnKeyBack() {
+  OnClickOk();
+  return true;
+}
+
+}  // namespace km

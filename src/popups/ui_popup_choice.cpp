@@ -1,0 +1,35 @@
+#include "popups/ui_popup_choice.h"
+
+#include "base/format.h"
+#include "core/sound/sound_manager.h"
+#include "engine/scene/component_type.h"
+#include "widgets/ui_label.h"
+
+namespace km {
+namespace {
+
+const auto kType = ComponentType<UIPopupChoice>("UIPopupChoice")
+                       .Handler("OnClickClose", &UIPopupChoice::OnClickClose)
+                       .Handler("OnClickOk", &UIPopupChoice::OnClickOk)
+                       .Handler("OnClickMainTain", &UIPopupChoice::OnClickMainTain);
+
+}  // namespace
+
+void UIPopupChoice::Open(std::string_view info) {
+  PlayEffect(AUDIOCLIP::POPUP);
+  SetPopupText(info);
+  RefreshMaintainOwn();
+}
+
+void UIPopupChoice::ShowOwned(int count, std::string_view spendButton, std::string_view otherButton) {
+  Child(spendButton)->SetActive(count > 0);
+  Child(spendButton)->Child<UILabel>("own")->SetText(Format("X {0:N0}", count));
+  Child(otherButton)->SetActive(count <= 0);
+}
+
+bool UIPopupChoice::OnKeyBack() {
+  OnClickClose();
+  return true;
+}
+
+}  // namespace km

@@ -1,0 +1,42 @@
+#include "popups/ui_popup_winning_streak.h"
+
+#include "core/game_manager.h"
+#include "core/ui/notices.h"
+#include "engine/scene/component_type.h"
+#include "popups/open_popup.h"
+#include "services/shop/ui_popup_shop.h"
+
+namespace km {
+namespace {
+
+const auto kType = ComponentType<UIPopupWinningStreak>("UIPopupWinningStreak")
+                       .Handler("OnClickNoMainTain", &UIPopupWinningStreak::PurchaseMaintain);
+
+}  // namespace
+
+void UIPopupWinningStreak::OnClickMainTain() {
+  if (PlayerRecord()._maintainItemCount <= 0) {
+    AskQuestion("no_maintain", Bind([this](bool yes) {
+                  if (yes) PurchaseMaintain();
+                }));
+    return;
+  }
+  PlayerRecord().SetMaintainItem(-1);
+  SavePlayerRecord();
+  CloseWith(kKeeperSpent);
+}
+
+void UIPopupWinningStreak::PurchaseMaintain() {
+  GameManager::Instance()->SetCanScrollDrag(true);
+  const auto backFromShop = [this](int) {
+    GameManager::Instance()->SetCanScrollDrag(false);
+    RefreshMaintainOwn();
+  };
+  OpenPopup<UIPopupShop>("ui_popup_shop", Bind(backFromShop), false);
+}
+
+void UIPopupWinningStreak::RefreshMaintainOwn() {
+  ShowOwned(PlayerRecord()._maintainItemCount, "popup/Btns/Maintain", "popup/Btns/NoMaintain");
+}
+
+}  // namespace km
