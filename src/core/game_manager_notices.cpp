@@ -17,16 +17,11 @@ namespace {
 /// The draw comes with the calendar day, not 24 hours after the last one.
 bool IsDailyDrawDue() { return GameManager::GetLocalTime().Date() >= DateTime(PlayerRecord()._dailyTime).Date(); }
 
-bool IsMissionRewardWaiting() {
-  return *UIPopupDailyMission::_missionCount >= UIPopupDailyMission::kMissionsPerDay &&
-         !PlayerRecord()._isGetRewardDailyMission;
-}
-
 /// The missions popup goes on to the gifts by itself when it closes.
 void RunMissionStep(bool recount) {
   const bool isNewPeriod = GameManager::Instance()->IsDailymissionInit();
   if (!isNewPeriod && recount) IngameUIController::Instance()->RefreshDailyMissionValue();
-  if (!isNewPeriod && !IsMissionRewardWaiting()) {
+  if (!isNewPeriod && !UIPopupDailyMission::IsRewardWaiting()) {
     FirebaseMessageManager::Instance()->CheckRecieveItem();
     return;
   }

@@ -10,7 +10,7 @@
 #include "core/ui/notices.h"
 #include "engine/scene/component_type.h"
 #include "popups/open_popup.h"
-#include "popups/sound_buttons.h"
+#include "popups/setting_buttons.h"
 #include "popups/ui_popup_platform.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/village/ui_village.h"
@@ -65,7 +65,9 @@ void UIPopupConfig::OnClickEffect() {
   CheckSound();
 }
 
-void UIPopupConfig::CheckSound() { ShowSoundSettings(*Child<UISprite>("popup/Bg/Bgm"), *Child<UISprite>("popup/Bg/Eff")); }
+void UIPopupConfig::CheckSound() {
+  ShowSoundSettings(*Child<UISprite>("popup/Bg/Bgm"), *Child<UISprite>("popup/Bg/Eff"));
+}
 
 void UIPopupConfig::StepLanguage(int step) {
   const int next = (ToInt(MessageManager::Language()) + step + kLanguageCount) % kLanguageCount;

@@ -1,12 +1,9 @@
 #include "popups/ui_popup_pause.h"
 
-#include "core/data/data_manager.h"
-#include "core/record/play_data.h"
 #include "engine/scene/component_type.h"
-#include "popups/sound_buttons.h"
+#include "popups/setting_buttons.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
-#include "table/card_manager.h"
 #include "widgets/ui_label.h"
 #include "widgets/ui_sprite.h"
 
@@ -64,14 +61,10 @@ void UIPopupPause::OnClickEffect() {
 void UIPopupPause::CheckSound() { ShowSoundSettings(*Child<UISprite>("popup/Bgm"), *Child<UISprite>("popup/Eff")); }
 
 void UIPopupPause::SwapSides() {
-  const bool isLeft = PlayerRecord()._cardPos == CARD_POS::LEFT;
-  CardManager::Instance()->SwitchCardPos(isLeft ? CARD_POS::RIGHT : CARD_POS::LEFT);
+  ToggleStockSide();
   CheckDirection();
 }
 
-void UIPopupPause::CheckDirection() {
-  const bool isLeft = PlayerRecord()._cardPos == CARD_POS::LEFT;
-  Child<UILabel>("popup/Direction/Label")->SetText(GameText(isLeft ? "left" : "right"));
-}
+void UIPopupPause::CheckDirection() { Child<UILabel>("popup/Direction/Label")->SetText(StockSideText()); }
 
 }  // namespace km

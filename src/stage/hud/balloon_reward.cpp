@@ -1,7 +1,6 @@
 #include "stage/hud/balloon_reward.h"
 
 #include "engine/random.h"
-#include "popups/ui_popup_balloon.h"
 
 namespace km {
 namespace {
@@ -16,9 +15,9 @@ bool CoinToss() { return Random::Range(0, 2) == 0; }
 BalloonReward BalloonReward::Draw() {
   BalloonReward reward;
   if (CoinToss()) {
-    reward.kind = CoinToss() ? UIPopupBalloon::kHint : UIPopupBalloon::kUndo;
+    reward.kind = CoinToss() ? Booster::Hint : Booster::Undo;
   } else {
-    reward.kind = Random::Range(0, 100) < kMagicPercent ? UIPopupBalloon::kMagic : UIPopupBalloon::kShuffle;
+    reward.kind = Random::Range(0, 100) < kMagicPercent ? Booster::Magic : Booster::Shuffle;
   }
   reward.count = CoinToss() ? 1 : 2;
   return reward;

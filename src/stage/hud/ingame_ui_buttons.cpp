@@ -2,7 +2,7 @@
 #include "core/message_popup_manager.h"
 #include "events/ui_popup_gem_pass.h"
 #include "popups/open_popup.h"
-#include "popups/sound_buttons.h"
+#include "popups/setting_buttons.h"
 #include "popups/ui_popup_config.h"
 #include "popups/ui_popup_help.h"
 #include "stage/ingame_ui_controller.h"

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "core/record/play_data.h"
 #include "core/saturate.h"
+#include "popups/daily_missions.h"
 #include "popups/ui_popup_daily_mission.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
@@ -12,9 +13,6 @@
 
 namespace km {
 namespace {
-
-/// The time attack asks for this many wins within its time.
-constexpr int kTimeAttackWins = 3;
 
 void Advance(int& progress, int amount, int target) {
   AddSaturating(progress, amount);
@@ -48,24 +46,10 @@ bool IngameUIController::RefreshDailyPointMission(int point) {
 }
 
 void IngameUIController::RefreshDailyMissionValue() {
-  const PlayData& player = PlayerRecord();
-  const StageManager& stage = *StageManager::Instance();
-  const struct {
-    bool active, done;
-  } missions[] = {
-      {player._dailyPoint, player._currentDailyPoint >= stage._missionPoint},
-      {player._dailyContinueWin, player._currentDailyContinueWin >= stage._missionContinueWin},
-      {player._dailyTimeAttack, player._currentDailyTimeAttack >= kTimeAttackWins},
-      {player._dailyWinsInARow, player._currentDailyWinsInARow >= stage._missionWinsInARow},
-  };
+  const std::vector<Mission> missions = TodaysMissions();
   auto& cleared = *UIPopupDailyMission::_missionClear;
-  int& count = *UIPopupDailyMission::_missionCount;
-  size_t row = 0;
-  for (const auto& mission : missions) {
-    if (!mission.active || row == cleared.size()) continue;
-    if (mission.done && !std::exchange(cleared[row], true)) ++count;
-    ++row;
-  }
+  for (size_t row = 0; row < cleared.size(); ++row) cleared[row] = row < missions.size() && missions[row].IsDone();
+  const int count = *UIPopupDailyMission::_missionCount = static_cast<int>(std::ranges::count(cleared, true));
   UIVillage::Instance()->SetMissionSubject(Format("{0}/[7A6161FF]{1}[-]", count, cleared.size()));
 }
 

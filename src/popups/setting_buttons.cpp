@@ -1,8 +1,10 @@
-#include "popups/sound_buttons.h"
+#include "popups/setting_buttons.h"
 
+#include "core/data/data_manager.h"
 #include "core/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/button_color.h"
+#include "table/card_manager.h"
 #include "widgets/ui_sprite.h"
 
 namespace km {
@@ -35,5 +37,11 @@ void ShowSoundSettings(UISprite& bgmButton, UISprite& effectButton) {
   ShowSwitch(bgmButton, GameManager::Instance()->isBgm(), "icon_music");
   ShowSwitch(effectButton, GameManager::Instance()->isEffect(), "icon_sound");
 }
+
+void ToggleStockSide() {
+  CardManager::Instance()->SwitchCardPos(PlayerRecord()._cardPos == CARD_POS::LEFT ? CARD_POS::RIGHT : CARD_POS::LEFT);
+}
+
+const std::string& StockSideText() { return GameText(PlayerRecord()._cardPos == CARD_POS::LEFT ? "left" : "right"); }
 
 }  // namespace km

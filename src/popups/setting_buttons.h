@@ -1,6 +1,8 @@
 #pragma once
 
-// The music and effect switches, as the pause menus and the settings show them.
+#include <string>
+
+// The switches that the pause menus and the settings share: music, effects, and the side of the stock.
 
 namespace km {
 
@@ -10,5 +12,8 @@ void ToggleBgm();
 void ToggleEffects();
 /// Tints two buttons of "Prefab/SoundButton" and picks their icons.
 void ShowSoundSettings(UISprite& bgmButton, UISprite& effectButton);
+
+void ToggleStockSide();
+const std::string& StockSideText();
 
 }  // namespace km
