@@ -60,7 +60,7 @@ class CardManager : public SingletonBase<CardManager> {
   void WinningStraekAni();
 
   // One action at a time (gates.cpp).
-  /// A move, an undo or a booster is under way.
+  /// The deal-in, a move, an undo, a booster or the finish is under way.
   bool IsBusy() const;
   /// The deal is being played, the click gate is open and the board is not busy.
   bool IsFree() const;
@@ -132,6 +132,8 @@ class CardManager : public SingletonBase<CardManager> {
 
   // Undo and the boosters (undo.cpp, hint.cpp, shuffle.cpp, magic.cpp).
   void SetMoveInfo(const MOVE_INFO& info);
+  void SetMoveInfo(int myIndex, int pre, int result, int depth, bool parentIsBack, int gameKindThree_PreIndex,
+                   int score, CARD_STATUS status, CARD_POSITION pos, CARD_LINE lineIndex);
   void UndoCompleteThree() { --_canUndoCount; }
   void ClickUndo();
   void ClickHint();

@@ -57,6 +57,24 @@ TEST_F(TableTest, ABoosterCostsOneItemAndOnlyWhenItCanAct) {
   }
 }
 
+TEST_F(TableTest, TheShopOpensOverADealThatIsKeptAndGoesOn) {
+  player.Draw();
+  const std::string before = player.Describe();
+  PlayerRecord()._hintItemCount = 0;
+  player.Use("Hint");
+  game.AnswerNotice(true);
+  game.WaitForPopup("ui_popup_shop");
+  EXPECT_TRUE(GameManager::Instance()->CAN_SCROLL_DRAG);
+  game.LoseFocus();
+  EXPECT_TRUE(GameSaveData::LoadGamePlayData());
+  game.GainFocus();
+  game.Back();
+  game.WaitForNoPopup();
+  EXPECT_FALSE(GameManager::Instance()->CAN_SCROLL_DRAG);
+  EXPECT_TRUE(Board().IsFree());
+  EXPECT_EQ(player.Describe(), before);
+}
+
 TEST_F(TableTest, HintsComeInTheirOrderAndSkipIdleMoves) {
   const struct {
     const char* what;

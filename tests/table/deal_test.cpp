@@ -105,6 +105,21 @@ TEST(DealAssist, AHelpfulCardComesFromTheRowsBelowOrElseFromTheStock) {
   EXPECT_EQ(assist.GetChangeCard_OneMinus(0, POOL_NAME::HEART, 6), kNoCard);
 }
 
+TEST(PresetCards, AreKingsDeepInTheStockAndAcesNearTheTop) {
+  EXPECT_THAT(DrawPresetCards(0, 0, 0).c, testing::IsEmpty());
+  for (int seed = 0; seed < 50; ++seed) {
+    Random::Seed(seed);
+    const auto [a, b, c] = DrawPresetCards(99, 99, 99);
+    std::set<int> kingPlaces;
+    for (const PresetCards::Card& king : c) {
+      if (king.face._cardNum == 13 && king.x <= 18) kingPlaces.insert(king.x);
+    }
+    EXPECT_EQ(kingPlaces.size(), 4);
+    EXPECT_TRUE(a->face._cardNum == 1 && a->y <= a->x && a->y >= a->x - 2);
+    EXPECT_TRUE(b->face._cardNum == 1 && b->x >= 20 && b->face != a->face);
+  }
+}
+
 TEST_F(TableTest, APreparedDealIsLaidOutRowByRowAndUsedOnce) {
   Board()._oneCompleteDeckList = {CompleteCardDeckList(OrderedDeckText())};
   const int dealtBefore = PlayerRecord()._completeOneCard;

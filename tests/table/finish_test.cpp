@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(, WholeDealTest,
                                           testing::Values(Finish::AutoComplete, Finish::ByHand)));
 
 TEST_F(TableTest, ADeclinedAutoCompleteWaitsOnItsButtonWhileItIsPossible) {
-  Arrange({{"-H13 S12"}, "S11 D11 C11 H11", "C12 S13 D12", "C13 D13 H12"});
+  player.Arrange({{"-H13 S12"}, "S11 D11 C11 H11", "C12 S13 D12", "C13 D13 H12"});
   player.Tap("S12");
   game.AnswerNotice(false);
   EXPECT_TRUE(game.IsShown(kButton));
@@ -46,16 +46,34 @@ TEST_F(TableTest, ADeclinedAutoCompleteWaitsOnItsButtonWhileItIsPossible) {
   player.Tap("S12");
   EXPECT_EQ(game.TopPopup(), "");
   player.Use("AutoComplete");
-  EXPECT_GE(ToInt(Stage()._gameStatus), ToInt(GAME_STATUS::RESULT));
+  EXPECT_EQ(Stage()._gameStatus, GAME_STATUS::RESULT);
   EXPECT_EQ(Stage()._point, 8 * 100 + 10);
 }
 
 TEST_F(DrawThreeTest, AutoCompleteIsOfferedOnlyWhenEveryCardCanBeDrawn) {
-  Arrange({{"S13", "D13"}, "S12 D12 C12 H12", "", "C13 H13"});
+  player.Arrange({{"S13", "D13"}, "S12 D12 C12 H12", "", "C13 H13"});
   player.Tap("S13");
   EXPECT_EQ(game.TopPopup(), "");
   player.Tap("H13");
   EXPECT_EQ(game.TopPopup(), kOffer);
+}
+
+TEST_F(TableTest, AnAutoCompleteThatFindsNoMoveGivesTheTableBack) {
+  player.Arrange({{"S13 H12"}, "S11 D12 C12 H11", "S12 D13", "C13 H13"});
+  // No play leads here: the king of hearts lies on its own queen.
+  CCard &below = Card("S13"), &above = Card("H12"), &waste = Card("H13");
+  const SHUFFLE_BOTTOM_CARD_INDEX spade(below), queen(above), king(waste);
+  below.SetShuffleInfo(queen);
+  above.SetShuffleInfo(king);
+  waste.SetShuffleInfo(spade);
+
+  Board().OkAutoComplete();
+  player.WaitUntilStill();
+  EXPECT_EQ(player.Layout().foundations, "S13 D13 C13 H11");
+  player.Tap("H13");
+  player.CheckBoard();
+  EXPECT_TRUE(Stage()._canGameSave);
+  player.Win(Finish::ByHand);
 }
 
 TEST_F(TableTest, MagicOnTheLastCardWinsOnlyWhenItHasLanded) {
@@ -70,9 +88,10 @@ TEST_F(TableTest, MagicOnTheLastCardWinsOnlyWhenItHasLanded) {
 TEST_F(TableTest, AWinWaitsForAPopupThatOpenedUnderTheLastFlight) {
   player.BringToBrink();
   game.TapAt(player.Grip(Card("H13")));
-  game.Tap("TopInfoPanel/help");
-  game.WaitForPopup("ui_popup_help");
-  EXPECT_TRUE(Board()._isInGame);
+  game.Tap("VillagePanel/Mission");
+  game.Wait(1);
+  EXPECT_EQ(Stage()._gameStatus, GAME_STATUS::POPUP);
+  EXPECT_TRUE(Board().IsBusy()) << "nothing can take the last move back";
   game.Back();
   game.WaitUntil("the result", [] { return Stage()._gameStatus == GAME_STATUS::END; });
 }

@@ -105,6 +105,12 @@ TEST_F(TableTest, WhateverTakesTheTablePutsAHeldCardBack) {
       {"an undo", [] { Board().ClickUndo(); }},
       {"a hint", [] { Board().ClickHint(); }},
       {"magic", [] { Board().ClickMagic(); }},
+      {"a loss of focus",
+       [&] {
+         Board().SetNoPause(true);
+         game.LoseFocus();
+         game.GainFocus();
+       }},
       {"a closed gate",
        [&] {
          GameManager::Instance()->SetCanClick(false);
@@ -144,6 +150,35 @@ TEST_F(TableTest, APausedFlightHaltsAndThenLandsOnTheOtherSide) {
   EXPECT_NEAR(UIToolkit::ScreenCenter(Card("H1").GetNode()).x, 60, 0.1);
   EXPECT_NEAR(UIToolkit::ScreenCenter(Card("S6").GetNode()).x, 560, 0.1);
   EXPECT_EQ(game.StoredRecord()._cardPos, CARD_POS::RIGHT);
+}
+
+TEST_F(TableTest, MotionsTakeTheirTime) {
+  const auto secondsUntilFree = [&] {
+    int frames = 0;
+    for (; !Board().IsFree(); ++frames) game.Step();
+    return frames * Game::kFrame;
+  };
+  const auto drawSeconds = [&] {
+    game.TapAt(UIToolkit::ScreenCenter(*Board()._backCardPos));
+    return secondsUntilFree();
+  };
+  constexpr float kSlack = 1.5f * Game::kFrame;
+  EXPECT_NEAR(drawSeconds(), 0.2f, kSlack);
+  game.Relaunch();
+  EXPECT_NEAR(drawSeconds(), 0.25f, kSlack) << "in a restored deal";
+  // 27 gaps of three frames, and the last card's flight with a frame before and after it.
+  Board().ReStart();
+  EXPECT_NEAR(secondsUntilFree(), 83 * Game::kFrame + 0.125f, 2 * kSlack);
+}
+
+TEST_F(TableTest, ACardThatIsTakenWhileItSlidesAlongTheFanStillReturnsToItsSlot) {
+  Arrange({{"S8"}, "", "", "D2 D3 H7"});
+  game.DragBetween(player.Grip(Card("H7")), player.Grip(Card("S8")));
+  ASSERT_GT(Board()._isCardPushPullCount, 0);
+  game.DragBetween(player.Grip(Card("D3")), {360, 200}, 1);
+  EXPECT_EQ(Board()._currentClickCardIndex, Card("D3")._index);
+  player.WaitUntilStill();
+  player.CheckBoard();
 }
 
 TEST_F(TableTest, OnlyAPassInWhichNothingWasPlayedCostsPoints) {

@@ -36,8 +36,10 @@ class TableGame {
     return below.card ? CardName(below.card->Face()) : below.GetNode().name;
   }
 
+  /// As if auto-complete had been declined, so that a small table brings up no offer.
   void Arrange(const TableLayout& layout, int points = 0) {
     player.Arrange(layout);
+    Board()._gameClear = true;
     Stage().SetUndoScore(points);
   }
 

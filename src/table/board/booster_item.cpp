@@ -10,11 +10,8 @@ namespace {
 
 /// Opens the shop at its items. Its list needs the drag gate, which a deal keeps closed.
 void PurchaseItem() {
-  auto* shop = UIPopupBase::Push<UIPopupShop>("ui_popup_shop");
-  if (!shop) return;
   GameManager::Instance()->SetCanScrollDrag(true);
-  shop->Open(true);
-  shop->PopThen([](int) { GameManager::Instance()->SetCanScrollDrag(false); });
+  OpenShop(true, [] { GameManager::Instance()->SetCanScrollDrag(false); });
 }
 
 }  // namespace

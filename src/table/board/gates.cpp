@@ -7,7 +7,7 @@ namespace km {
 
 bool CardManager::IsSettled() const { return !_boosterProc && std::ranges::none_of(_wholeCardList, &CCard::IsMoving); }
 
-bool CardManager::IsBusy() const { return _isCardProcessing || _isCardShuffle || !IsSettled(); }
+bool CardManager::IsBusy() const { return _isCardProcessing || _isCardShuffle || _finishProc || !IsSettled(); }
 
 bool CardManager::IsFree() const {
   const StageManager& stage = *StageManager::Instance();

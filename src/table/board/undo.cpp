@@ -13,6 +13,14 @@ void CardManager::SetMoveInfo(const MOVE_INFO& info) {
   _moveInfoStack.push_back(info);
 }
 
+void CardManager::SetMoveInfo(int myIndex, int pre, int result, int depth, bool parentIsBack,
+                              int gameKindThree_PreIndex, int score, CARD_STATUS status, CARD_POSITION pos,
+                              CARD_LINE lineIndex) {
+  MOVE_INFO info{myIndex, pre, result, depth, parentIsBack, status, pos, lineIndex, gameKindThree_PreIndex, score};
+  info._stackIndex = -1;
+  SetMoveInfo(info);
+}
+
 MOVE_INFO CardManager::PopMoveInfo() {
   const MOVE_INFO info = _moveInfoStack.back();
   _moveInfoStack.pop_back();
@@ -43,7 +51,12 @@ void CardManager::UndoMove(const MOVE_INFO& info) {
   const int from = info._preIndex;
   ++_canUndoCount;
   if (from == kWasteCode) {
-    PushAppearMagicPoses(card, info._isMagic ? info._wasteCardNumber : 1, info._stackIndex);
+    if (info._isMagic) {
+      PushAppearMagicPoses(card, info._wasteCardNumber, info._stackIndex);
+    } else {
+      PushAppearPoses();
+      AddAppearCard(card, 1);
+    }
     if (!_isMoveOneMoreCard.empty()) --_isMoveOneMoreCard.back();
     card.UndoCard(UNDO_KIND::TOP, info);
   } else if (from == kStockCode) {

@@ -122,6 +122,11 @@ CardTarget CCard::Below() const {
   return _cardBasePos ? _cardBasePos.Get() : _cardResultPos.Get();
 }
 
+int CCard::GetPreIndex() const {
+  if (_position == CARD_POSITION::TOP) return kWasteCode;
+  return _position == CARD_POSITION::BOTTOM ? kFirstColumnCode + ToInt(_cardLine) : 0;
+}
+
 CardPlace CCard::RestingPlace() const {
   const CardTarget below = Below();
   return below ? below.ChildPlace() : Board().AppearPlace(*this);
@@ -140,6 +145,11 @@ void CCard::SetDepth(int depth, bool childDepth) {
   ShowBack(!IsFaceUp());
   if (_shadow) _shadow->SetShadowDepth(depth);
   if (childDepth && _childCard) _childCard->SetDepth(depth + kCardDepthStep);
+}
+
+void CCard::FirstEventSetDepth(int depth) {
+  SetDepth(depth, false);
+  ShowBack(true);
 }
 
 void CCard::ShowBack(bool shown) { _backSpr->SetDepth(shown ? _depth + kBackOnTop : _depth); }

@@ -57,6 +57,8 @@ class CCard : public CObject {
   /// The card or slot that it lies on.
   CardTarget Below() const;
   int ParentDepth() const { return _parentCard ? _parentCard->_depth : 0; }
+  /// The INDEX_KIND of its column or of the waste; 0 on a foundation.
+  int GetPreIndex() const;
   /// Where the card lies when nothing moves it.
   CardPlace RestingPlace() const;
   /// The cards that lie on this one, nearest first.
@@ -154,6 +156,8 @@ class CCard : public CObject {
   void Link(const CardTarget& target);
   /// Takes its place and depth on what it lies on.
   void Settle();
+  /// The depth of this card alone, with its back on top whatever its face.
+  void FirstEventSetDepth(int depth);
   void ShowBack(bool shown);
   void PlayMoveSound(CARD_POSITION to = CARD_POSITION::BOTTOM) const;
   static CardManager& Board();
@@ -163,6 +167,8 @@ class CCard : public CObject {
   bool CanLieOn(const CCard& card) const;
   void Drop(const CardTarget& target);
   void EndHold();
+  /// Ends the touch and sends the shadow away.
+  void NullTempCard();
   void OffShadow();
 
   MOVE_INFO StartMove(const CardTarget& target, bool pullFan);

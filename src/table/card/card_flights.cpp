@@ -16,8 +16,7 @@ constexpr float kTurnReadyRate = 15;
 void CCard::CardFirstEvent() { StartFlight(CardFirstEventProc()); }
 
 Routine CCard::CardFirstEventProc() {
-  SetDepth(CARD_UP_DEPTH, false);
-  ShowBack(true);
+  FirstEventSetDepth(CARD_UP_DEPTH);
   co_await NextFrame{};
 
   if (_parentCard) GetNode().SetParent(&_parentCard->GetNode());
@@ -124,7 +123,7 @@ MOVE_INFO CCard::StartMove(const CardTarget& target, bool pullFan) {
 }
 
 void CCard::FinishMove(const MOVE_INFO& move) {
-  OffShadow();
+  NullTempCard();
   SetActiveCard(true);
   Board().SetMoveInfo(move);
   Board().AutoCheckComplte();

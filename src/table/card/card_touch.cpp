@@ -125,6 +125,11 @@ void CCard::CancelHold() {
   EndHold();
 }
 
+void CCard::NullTempCard() {
+  EndHold();
+  OffShadow();
+}
+
 void CCard::EndHold() {
   _isOnPress = _isOnDrag = false;
   if (Board()._clickCardIndex == _index) Board().SetClickCardIndex(kNoCard);

@@ -16,7 +16,7 @@ MOVE_INFO CCard::NewMoveInfo() const {
   const CardTarget below = Below();
   return {._myIndex = _index,
           ._preIndex = below        ? below.Index()
-                       : IsFaceUp() ? kWasteCode
+                       : IsFaceUp() ? GetPreIndex()
                                     : kStockCode,
           ._depth = _depth,
           ._parentIsBack = _parentCard && !_parentCard->IsFaceUp(),

@@ -181,7 +181,7 @@ class UndoRehearsal {
     if (move._preIndex == kStockCode) {
       Fits(fromWasteTop < 0);
     } else if (!move._isMagic) {
-      Fits(fromWasteTop == 0 && move._stackIndex == 0);
+      Fits(fromWasteTop == 0);
     } else {
       Fits(move._wasteCardNumber >= 1 && move._wasteCardNumber <= kFanSlotCount && move._stackIndex >= 0 &&
            (move._wasteCardNumber == kFanSlotCount || move._stackIndex == 0) &&

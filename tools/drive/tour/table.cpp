@@ -56,7 +56,7 @@ void Walk(Tour& tour) {
   player.PlayTowardsWin(40);
   tour.Shoot(game, "playing");
 
-  CardManager::Instance()->SwitchCardPos(CARD_POS::RIGHT);
+  CardManager::Instance()->SwitchCardPos(CARD_POS::LEFT);
   ShowBoosters(tour, game, player);
 
   player.Arrange({.columns = {"-H13 S12", "S13 H12", "D13 C12", "C13 D12"}, .foundations = "S11 D11 C11 H11"});
