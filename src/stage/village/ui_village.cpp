@@ -113,10 +113,10 @@ void UIVillage::OpenOnSelectedAge() {
 Routine UIVillage::StartProc() {
   if (_currentAge) _currentAge->MoveCloud();
   PlayBgm();
-  // The stage goes on to restore a deal or to open a popup.
-  co_await NextFrame{};
   SetAgeTitle(true);
   ArrowCheck();
+  // The stage goes on to restore a deal or to open a popup.
+  co_await NextFrame{};
   if (StageManager::Instance()->_gameStatus == GAME_STATUS::POPUP) SwitchParticleEffectAllAge(false);
   if (!CardManager::Instance()->_isInGame) co_return;
   IngameUIController& ui = *IngameUIController::Instance();
