@@ -44,6 +44,7 @@ class InappManager : public EngineSingleton<InappManager> {
   void InappPurchase(PURCHASE_KIND kind);
   /// The account that is signed in, or else the record's own id.
   static std::string GetUserId();
+  void OnApiPayOrder(const ApiResult& result, const std::optional<ApiPayOrderNotify>& notify);
   /// The store's delivery of a paid purchase.
   void ProcessPurchase(const StorePurchase& purchase);
   /// Only with the other platform's store.
@@ -67,7 +68,6 @@ class InappManager : public EngineSingleton<InappManager> {
   void OnInitialized();
   std::string ProductTitle(const ProductDefine& product) const;
 
-  void OnApiPayOrder(const ApiResult& result, const std::optional<ApiPayOrderNotify>& notify);
   void BuyProductID(const std::string& productId);
   void OnPurchaseFailed(PurchaseFailureReason reason);
   void SendCompletion();

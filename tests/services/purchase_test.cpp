@@ -1,0 +1,362 @@
+#include <gmock/gmock.h>
+
+#include "base/database.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "core/config/firebase_database_manager.h"
+#include "core/data/data_manager.h"
+#include "core/game_manager.h"
+#include "core/storage/secure_prefs.h"
+#include "harness/shopper.h"
+#include "services/goods.h"
+#include "services/purchase/inapp_manager.h"
+#include "services/purchase/inapp_network_manager.h"
+
+namespace km {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::MatchesRegex;
+using ::testing::Not;
+using enum PURCHASE_KIND;
+
+constexpr const char* kBuy = "StoreSheet/popup/Buy";
+
+class PurchaseTest : public ::testing::Test {
+ protected:
+  Goods Gained() const { return Goods::Of(game.StoredRecord()) - start; }
+  static bool IsOverlayUp() { return GameManager::Instance()->_isOnLoading; }
+  static InappManager& Inapp() { return *InappManager::Instance(); }
+
+  /// From now on, and in later launches, that command alone meets the fault.
+  void Fail(std::string command, HttpFault fault) {
+    game.options.platform = [command, fault](Platform& platform) {
+      platform.faults.http = [command, fault](const HttpRequest& request) {
+        if (!request.url.ends_with(kApiPath)) return HttpFault::None;
+        const Settings::Api& api = Platform::Get().settings.api;
+        const ApiEnvelope envelope(api, kApiAppId, api.appKey);
+        return envelope.DecodeCommand(envelope.DecodeSignature(*request.body)).cmd == command ? fault : HttpFault::None;
+      };
+    };
+    if (!game.HasQuit()) game.options.platform(Platform::Get());
+  }
+  void Heal() { Fail("", HttpFault::None); }
+
+  /// The backend's orders as "product state", where the state is "paid", "open" or the reason of the cancellation.
+  std::vector<std::string> Orders() const {
+    std::vector<std::string> orders;
+    for (const Database::Row& row : Database(game.Folder() / "backend/backend.db").Execute(
+             "SELECT product_id || ' ' || iif(transaction_id IS NULL, coalesce(cancel_reason, 'open'), 'paid')"
+             " FROM orders ORDER BY rowid")) {
+      orders.push_back(std::get<std::string>(row[0]));
+    }
+    return orders;
+  }
+
+  /// Ends the game without warning and starts it again. Gives the notices of that start.
+  std::vector<std::string> CrashAndRestart() {
+    game.Kill();
+    game.Relaunch();
+    std::vector<std::string> notices;
+    for (game.Wait(0.3f); !game.TopPopup().empty(); game.Wait(0.1f)) notices.push_back(game.AnswerNotice());
+    game.WaitForLobby();
+    return notices;
+  }
+
+  void OrderAndWaitForSheet(std::string_view button) {
+    shopper.Order(button);
+    game.WaitUntil("the store's sheet", [&] { return game.CanTap(kBuy); });
+  }
+
+  void SitThroughFourFailures() {
+    for (int resend = 0; resend < 3; ++resend) EXPECT_EQ(game.AnswerNotice(), GameText("fail_connect_server"));
+    EXPECT_EQ(game.AnswerNotice(), GameText("fail_purchase_send_email"));
+    EXPECT_FALSE(IsOverlayUp());
+  }
+
+  static StorePurchase Delivery(std::string productId, std::string transactionId) {
+    return {.product = {.definition = {.id = std::move(productId)}}, .transactionId = std::move(transactionId)};
+  }
+
+  static std::string HintThanks() { return Format(GameText("hint_purchase_complete"), 5); }
+
+  Game game;
+  Shopper shopper{game};
+  const Goods start = Goods::Of(game.StoredRecord());
+};
+
+TEST_F(PurchaseTest, EveryProductOnSaleIsBoughtFromItsButton) {
+  const struct {
+    const char* button;
+    std::string storeId;
+    const char* price;
+    Goods goods;
+  } cases[] = {
+      {"AdsSkip/Button1", "pelvideoskip50", "$2.99", {.ticket = 50}},
+      {"AdsSkip/Button2", "pelvideoskip150", "$6.99", {.ticket = 150}},
+      {"Ultimate/Button", "pelultimatespecial", "$12.99", {25, 25, 25, 25}},
+      {"Special/Button", "pelspecial", "$9.99", {25, 25, 25}},
+      {"Maintain/Button1", "pelmaintain1", "$1.99", {.keeper = 1}},
+      {"Maintain/Button2", "pelmaintain5", "$6.99", {.keeper = 5}},
+      {"Hint/Button1", "pelhint5", "$0.99", {.hint = 5}},
+      {"Hint/Button2", "pelhint25", "$3.99", {.hint = 25}},
+      {"Undo/Button1", "pelundo5", "$0.99", {.undo = 5}},
+      {"Undo/Button2", "pelundo25", "$3.99", {.undo = 25}},
+      {"Shuffle/Button1", "pelshuffle5", "$1.99", {.shuffle = 5}},
+      {"Shuffle/Button2", "pelshuffle25", "$6.99", {.shuffle = 25}},
+      {"Magic/Button1", "pelmagic5", "$1.99", {.magic = 5}},
+      {"Magic/Button2", "pelmagic25", "$6.99", {.magic = 25}},
+      {"AdsSkip/NoAds", "pelnewnoads", "$4.99", {}},
+  };
+  shopper.OpenShop();
+  for (const auto& product : cases) {
+    SCOPED_TRACE(product.button);
+    const Goods before = Gained();
+    EXPECT_FALSE(game.StoredRecord()._isNoBanner);
+    EXPECT_EQ(game.Text(Format("ui_popup_shop/{0}/Price", product.button)), product.price);
+    shopper.Pay(product.button);
+    EXPECT_THAT(game.AnswerNotice(), HasSubstr("Thank you"));
+    EXPECT_EQ(Gained() - before, product.goods);
+    EXPECT_EQ(Orders().back(), product.storeId + " paid");
+    EXPECT_TRUE(game.StoredRecord()._isNoBanner_n_interstitial);
+  }
+  EXPECT_TRUE(game.StoredRecord()._isNoBanner);
+  EXPECT_THAT(game.AnalyticsEvents(), Contains("af_purchase").Times(std::size(cases)));
+  EXPECT_THAT(CrashAndRestart(), IsEmpty());
+  EXPECT_FALSE(game.Logged("transactionId"));
+}
+
+TEST_F(PurchaseTest, EarlierPurchasesAreGrantedOnDeliveryWithoutAnOrder) {
+  game.Kill();
+  WriteFile(game.Folder() / "store.json",
+            R"({"unconfirmed": {"a": "pelnoads", "b": "pelonecard", "c": "pelvippass", "d": "pelnewnoads"}})");
+  // The second removal of the ads has nothing left to give.
+  EXPECT_THAT(CrashAndRestart(), ElementsAre(GameText("vippass_purchase_complete"), GameText("draw_purchase_complete"),
+                                             GameText("noads_purchase_complete")));
+  CPlayerData record = game.StoredRecord();
+  EXPECT_TRUE(record._isNoBanner && record._isCardSwitchItem && record._isNoBanner_n_interstitial);
+  EXPECT_TRUE(record._userVipPass.GetCurrentWeekendEventData()._hasVipPass);
+  EXPECT_THAT(Orders(), IsEmpty());
+  EXPECT_THAT(game.AnalyticsEvents(), Not(Contains("af_purchase")));
+  EXPECT_THAT(CrashAndRestart(), IsEmpty());
+}
+
+TEST_F(PurchaseTest, APassDeliveredAfterItsWeekEndedBelongsToTheNewWeek) {
+  game.AdvanceClock(TimeSpan::FromDays(7));
+  Inapp().ProcessPurchase(Delivery("consumable_vippass", "late"));
+  CPlayerData record = game.StoredRecord();
+  const VipPassData& week = record._userVipPass.GetCurrentWeekendEventData();
+  EXPECT_TRUE(week._hasVipPass && week.IsValidEvent());
+}
+
+TEST_F(PurchaseTest, AnAttemptThatFailsGivesItsNoticeAndNoGoods) {
+  shopper.OpenShop();
+  const auto expectCancelled = [&](int notices, std::string_view order) {
+    game.Wait(0.2f);
+    for (int i = 0; i < notices; ++i) EXPECT_EQ(game.AnswerNotice(), GameText("purchase_cancel")) << order;
+    EXPECT_EQ(game.TopPopup(), "ui_popup_shop") << order;
+    EXPECT_FALSE(IsOverlayUp()) << order;
+    EXPECT_EQ(Orders().back(), order);
+  };
+
+  shopper.Order("Hint/Button1");
+  game.Tap("StoreSheet/popup/Cancel");
+  expectCancelled(2, "pelhint5 UserCancelled");
+
+  game.faults().storeForgesReceipts = true;
+  shopper.Pay("Hint/Button2");
+  expectCancelled(1, "pelhint25 The receipt is not the store's");
+
+  game.faults().storePurchase = PurchaseFailureReason::PaymentDeclined;
+  shopper.Order("Undo/Button1");
+  expectCancelled(1, "pelundo5 PaymentDeclined");
+
+  Fail("PayCancel", HttpFault::LoseReply);
+  shopper.Order("Undo/Button2");
+  expectCancelled(0, "pelundo25 PaymentDeclined");
+
+  Fail("PayOrder", HttpFault::LoseReply);
+  shopper.Order("Magic/Button1");
+  expectCancelled(1, "pelmagic5 open");
+
+  GameManager::Instance()->OnLoading();
+  Inapp().OnApiPayOrder({ErrorType::Successed, ""}, std::nullopt);
+  expectCancelled(1, "pelmagic5 open");
+
+  EXPECT_THAT(CrashAndRestart(), IsEmpty());
+  EXPECT_EQ(Gained(), Goods{});
+  EXPECT_FALSE(game.StoredRecord()._isNoBanner_n_interstitial);
+}
+
+TEST_F(PurchaseTest, AProductThatIsNotForSaleEndsTheAttemptQuietly) {
+  game.options.platform = [](Platform& platform) { platform.faults.storeProductsUnavailable = true; };
+  CrashAndRestart();
+  shopper.OpenShop();
+  shopper.Order("Hint/Button1");
+  game.Wait(0.2f);
+  EXPECT_EQ(game.TopPopup(), "ui_popup_shop");
+  EXPECT_FALSE(IsOverlayUp());
+}
+
+TEST_F(PurchaseTest, ACompletionWithALostOrUnreadableReplyIsResentAndGrantedOnce) {
+  shopper.OpenShop();
+  Fail("PayComplete", HttpFault::LoseReply);
+  shopper.Pay("Hint/Button1");
+  game.WaitForPopup("ui_popup_common");
+
+  Heal();
+  std::string& url = InappNetworkManager::Instance()->apiMessageHandler.ApiServerUrl;
+  const std::string realUrl = std::exchange(url, url + "/nowhere");
+  EXPECT_EQ(game.AnswerNotice(), GameText("fail_connect_server"));
+  game.WaitForPopup("ui_popup_common");
+  EXPECT_EQ(Gained(), Goods{});
+
+  url = realUrl;
+  EXPECT_EQ(game.AnswerNotice(), GameText("fail_connect_server"));
+  EXPECT_EQ(game.AnswerNotice(), HintThanks());
+  EXPECT_THAT(CrashAndRestart(), IsEmpty());
+  EXPECT_EQ(Gained(), Goods{.hint = 5});
+}
+
+TEST_F(PurchaseTest, CompletionsThatFailFourTimesAreKeptUntilTheServerAnswers) {
+  shopper.OpenShop();
+  Fail("PayComplete", HttpFault::Refuse);
+  shopper.Pay("Hint/Button1");
+  SitThroughFourFailures();
+  const std::string first = SecurePrefs::GetString("HINT5");
+  EXPECT_THAT(first, MatchesRegex(R"(\w+\|\{.*pelhint5.*\}\|\w+)"));
+
+  Fail("PayComplete", HttpFault::LoseReply);
+  shopper.Pay("Hint/Button1");
+  SitThroughFourFailures();
+  EXPECT_EQ(SecurePrefs::GetString("HINT5"), first);
+
+  const std::string kept = GameText("fail_purchase_send_email");
+  EXPECT_THAT(CrashAndRestart(), ElementsAre(kept, kept));
+  EXPECT_EQ(Gained(), Goods{});
+
+  Heal();
+  EXPECT_THAT(CrashAndRestart(), ElementsAre(HintThanks(), HintThanks()));
+  EXPECT_THAT(CrashAndRestart(), IsEmpty());
+  EXPECT_EQ(Gained(), Goods{.hint = 10});
+  EXPECT_THAT(Orders(), ElementsAre("pelhint5 paid", "pelhint5 paid"));
+  EXPECT_THAT(game.AnalyticsEvents(), Not(Contains("af_purchase")));
+}
+
+TEST_F(PurchaseTest, AGameEndedBeforeThePaymentGrantsNothing) {
+  shopper.OpenShop();
+  shopper.Order("Hint/Button1");
+  EXPECT_THAT(CrashAndRestart(), IsEmpty());
+  shopper.OpenShop();
+  OrderAndWaitForSheet("Hint/Button1");
+  EXPECT_THAT(CrashAndRestart(), IsEmpty());
+  EXPECT_EQ(Gained(), Goods{});
+}
+
+/// The parameter counts frames from the payment: the delivery, the completion and the grant take one each.
+class PurchaseCrashTest : public PurchaseTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PurchaseCrashTest, TheGoodsArriveOnceEvenIfTheStoreMissedItsAnswer) {
+  const std::filesystem::path storeFile = game.Folder() / "store.json";
+  shopper.OpenShop();
+  shopper.Order("Hint/Button1");
+  game.Tap(kBuy);
+  game.WaitUntil("the payment", [&] { return ReadFile(storeFile).has_value(); });
+  const std::string unconfirmed = *ReadFile(storeFile);
+  ASSERT_THAT(unconfirmed, HasSubstr("pelhint5"));
+  game.Step(GetParam());
+
+  // Twice: the first restart grants what is left, and the second is told of the same payment yet again.
+  for (int restart = 0; restart < 2; ++restart) {
+    WriteFile(storeFile, unconfirmed);
+    CrashAndRestart();
+    EXPECT_EQ(Gained(), Goods{.hint = 5});
+    EXPECT_THAT(*ReadFile(storeFile), Not(HasSubstr("pelhint5")));
+    EXPECT_FALSE(SecurePrefs::HasKey("HINT5"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFrame, PurchaseCrashTest, ::testing::Range(0, 4));
+
+TEST_F(PurchaseTest, AGameEndedWhileItResendsTriesAgain) {
+  shopper.OpenShop();
+  Fail("PayComplete", HttpFault::Hang);
+  shopper.Pay("Hint/Button1");
+  game.Wait(0.5f);
+  game.Kill();
+  game.Relaunch();
+  game.WaitUntil("the resending", IsOverlayUp);
+
+  Heal();
+  EXPECT_THAT(CrashAndRestart(), ElementsAre(HintThanks()));
+  EXPECT_EQ(Gained(), Goods{.hint = 5});
+}
+
+TEST_F(PurchaseTest, AnotherProductDeliveredDuringAPurchaseGivesItsOwnGoods) {
+  shopper.OpenShop();
+  OrderAndWaitForSheet("Hint/Button1");
+  Inapp().ProcessPurchase(Delivery("consumable_magic25", "stray"));
+  game.Tap(kBuy);
+  game.Wait(0.5f);
+  EXPECT_EQ(Gained(), (Goods{.hint = 5, .magic = 25}));
+  EXPECT_THAT(Orders(), ElementsAre("pelhint5 paid"));
+  EXPECT_THAT(game.AnalyticsEvents(), Contains("af_purchase").Times(1));
+}
+
+TEST_F(PurchaseTest, MalformedReceiptsAndKeptValuesLeaveTheGamePlayable) {
+  shopper.OpenShop();
+  game.faults().storeWithholdsDelivery = true;
+  shopper.Pay("Undo/Button1");
+  game.Wait(0.5f);
+  StorePurchase garbled = Delivery("consumable_undo5", "garbled");
+  garbled.receipt = R"({"Payload": [)";
+  Inapp().ProcessPurchase(garbled);
+  EXPECT_EQ(game.AnswerNotice(), GameText("purchase_cancel"));
+  EXPECT_FALSE(IsOverlayUp());
+
+  SecurePrefs::SetString("HINT5", "one|separator");
+  SecurePrefs::SetString("MAGIC5", "no such order|{}|00");
+  WriteFile(game.Folder() / "store.json", "{}");
+  EXPECT_THAT(CrashAndRestart(), IsEmpty());
+  EXPECT_FALSE(SecurePrefs::HasKey("MAGIC5"));
+  EXPECT_EQ(Gained(), Goods{});
+}
+
+TEST_F(PurchaseTest, ADeliveryBeforeTheStoreIsReadyUsesTheConfiguredCounts) {
+  game.options.platform = [](Platform& platform) { platform.faults.storeInitialize = true; };
+  CrashAndRestart();
+  ASSERT_EQ(Inapp().PresnetInfo(), nullptr);
+  RemoteConfig()._hint25Count = 30;
+  Inapp().ProcessPurchase(Delivery("nonconsumable_special", "early"));
+  EXPECT_EQ(Gained(), (Goods{26, 26, 26}));
+
+  // The next start of the stage asks the store again.
+  game.faults().storeInitialize = false;
+  Inapp().InappInit();
+  game.Step();
+  ASSERT_TRUE(Inapp()._info);
+  for (const PRODUCT_INFO& product : *Inapp()._info) {
+    const bool isSold = product._id != "pelnoads" && product._id != "pelonecard";
+    EXPECT_EQ(InappManager::GeProductStoreID(product._purchaseKind), isSold ? product._id : "");
+  }
+}
+
+TEST_F(PurchaseTest, ARestoreBringsBackEntitlementsOrSaysThatThereAreNone) {
+  shopper.OpenShop();
+  shopper.Pay("AdsSkip/NoAds");
+  game.AnswerNotice();
+  PlayerRecord().SetNoBanner(false);
+
+  InappNetworkManager::Instance()->apiMessageHandler.StoreType = STORE_TYPE::APPLE;
+  Inapp().RestorePurchases();
+  EXPECT_EQ(game.AnswerNotice(), GameText("noads_resotre_complete"));
+  EXPECT_TRUE(PlayerRecord()._isNoBanner);
+  Inapp().RestorePurchases();
+  EXPECT_EQ(game.AnswerNotice(), GameText("no_item_restore"));
+}
+
+}  // namespace
+}  // namespace km
