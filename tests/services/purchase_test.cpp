@@ -130,7 +130,6 @@ TEST_F(PurchaseTest, EveryProductOnSaleIsBoughtFromItsButton) {
 }
 
 TEST_F(PurchaseTest, EarlierPurchasesAreGrantedOnDeliveryWithoutAnOrder) {
-  game.Kill();
   WriteFile(game.Folder() / "store.json",
             R"({"unconfirmed": {"a": "pelnoads", "b": "pelonecard", "c": "pelvippass", "d": "pelnewnoads"}})");
   // The second removal of the ads has nothing left to give.

@@ -92,8 +92,7 @@ TEST(ShopTest, AnEmptyBoosterOpensItOnTheBoostersAndTheDealGoesOn) {
   game.AnswerNotice();
   game.Tap("ui_popup_shop/Close");
   game.WaitUntil("the shop to close", [&] { return !game.IsShown("ui_popup_shop"); });
-  EXPECT_THAT(game.TopPopup(), HasSubstr("onecard"));
-  game.WaitForPopup(game.TopPopup());
+  game.WaitForPopup("ui_popup_onecard_change");
   game.Back();
   game.WaitForNoPopup();
   EXPECT_EQ(Status(), GAME_STATUS::PLAY);

@@ -52,7 +52,7 @@ void WalkGifts(Tour& tour) {
   game.WaitForLobby();
 
   Shopper(game).ReceivePush(R"({"h": "3", "u": "2", "s": "1"})");
-  game.Tap("BottomPanel/Missions");
+  game.Tap("BottomPanel/FbLike");
   game.WaitForPopup("ui_popup_dailymission");
   game.Back();
   ShootNotice(tour, game, "gift_push");
