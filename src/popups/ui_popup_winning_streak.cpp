@@ -3,7 +3,6 @@
 #include "core/game_manager.h"
 #include "core/ui/notices.h"
 #include "engine/scene/component_type.h"
-#include "popups/open_popup.h"
 #include "services/shop/ui_popup_shop.h"
 
 namespace km {
@@ -28,11 +27,11 @@ void UIPopupWinningStreak::OnClickMainTain() {
 
 void UIPopupWinningStreak::PurchaseMaintain() {
   GameManager::Instance()->SetCanScrollDrag(true);
-  const auto backFromShop = [this](int) {
+  const auto backFromShop = [this] {
     GameManager::Instance()->SetCanScrollDrag(false);
     RefreshMaintainOwn();
   };
-  OpenPopup<UIPopupShop>("ui_popup_shop", Bind(backFromShop), false);
+  OpenShop(false, Bind(backFromShop));
 }
 
 void UIPopupWinningStreak::RefreshMaintainOwn() {

@@ -3,6 +3,7 @@
 #include "base/database.h"
 #include "base/files.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "core/config/firebase_database_manager.h"
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
@@ -255,30 +256,66 @@ TEST_F(PurchaseTest, AGameEndedBeforeThePaymentGrantsNothing) {
   EXPECT_EQ(Gained(), Goods{});
 }
 
-/// The parameter counts frames from the payment: the delivery, the completion and the grant take one each.
-class PurchaseCrashTest : public PurchaseTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(PurchaseCrashTest, TheGoodsArriveOnceEvenIfTheStoreMissedItsAnswer) {
+TEST_F(PurchaseTest, AGameEndedAfterThePaymentGrantsOnceEvenIfTheStoreMissedItsAnswer) {
   const std::filesystem::path storeFile = game.Folder() / "store.json";
-  shopper.OpenShop();
-  shopper.Order("Hint/Button1");
-  game.Tap(kBuy);
-  game.WaitUntil("the payment", [&] { return ReadFile(storeFile).has_value(); });
-  const std::string unconfirmed = *ReadFile(storeFile);
-  ASSERT_THAT(unconfirmed, HasSubstr("pelhint5"));
-  game.Step(GetParam());
+  auto expectOneMorePack = [&, hints = 0](const std::string& unconfirmed) mutable {
+    hints += 5;
+    // The first restart grants what is left, and the second is told of the same payment yet again.
+    for (int restart = 0; restart < 2; ++restart) {
+      WriteFile(storeFile, unconfirmed);
+      CrashAndRestart();
+      EXPECT_EQ(Gained(), Goods{.hint = hints});
+      EXPECT_THAT(*ReadFile(storeFile), Not(HasSubstr("pelhint5")));
+      EXPECT_FALSE(SecurePrefs::HasKey("HINT5"));
+    }
+  };
 
-  // Twice: the first restart grants what is left, and the second is told of the same payment yet again.
-  for (int restart = 0; restart < 2; ++restart) {
-    WriteFile(storeFile, unconfirmed);
-    CrashAndRestart();
-    EXPECT_EQ(Gained(), Goods{.hint = 5});
-    EXPECT_THAT(*ReadFile(storeFile), Not(HasSubstr("pelhint5")));
-    EXPECT_FALSE(SecurePrefs::HasKey("HINT5"));
+  shopper.OpenShop();
+  game.faults().storeWithholdsDelivery = true;
+  shopper.Pay("Hint/Button1");
+  expectOneMorePack(ReadFile(storeFile).value());
+
+  // Before the completion arrives, before its reply does, and after the grant.
+  for (const HttpFault fault : {HttpFault::Hang, HttpFault::LoseReply, HttpFault::None}) {
+    SCOPED_TRACE(ToInt(fault));
+    shopper.OpenShop();
+    Fail("PayComplete", fault);
+    shopper.Pay("Hint/Button1");
+    game.Wait(0.2f);
+    Heal();
+    const std::string transaction = SplitWords(SecurePrefs::GetString(PurchaseLedger::kTakenKey)).back();
+    expectOneMorePack(fmt::format(R"({{"unconfirmed": {{"{}": "pelhint5"}}}})", transaction));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFrame, PurchaseCrashTest, ::testing::Range(0, 4));
+TEST_F(PurchaseTest, APurchaseThatCannotBeStoredIsLeftWithTheStore) {
+  shopper.OpenShop();
+  Database prefs(game.Folder() / "prefs.db");
+  prefs.Execute("CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+  shopper.Pay("Hint/Button1");
+  game.AnswerNotice();
+  game.Kill();
+
+  prefs.Execute("DROP TRIGGER full");
+  CrashAndRestart();
+  EXPECT_EQ(Gained(), Goods{.hint = 5});
+}
+
+TEST_F(PurchaseTest, AGrantAndItsLedgerEntryReachTheDiskTogether) {
+  const auto onDisk = [&] {
+    return Database(game.Folder() / "prefs.db")
+        .Execute("SELECT value FROM prefs WHERE key IN (?, ?)",
+                 {std::string(GameManager::FILENAME), std::string(PurchaseLedger::kTakenKey)});
+  };
+  const auto before = onDisk();
+  EXPECT_TRUE(SecurePrefs::Transaction([&] {
+    PurchaseLedger::MarkTaken("t");
+    PlayerRecord().SetHintItem(5);
+    SavePlayerRecord();
+    EXPECT_EQ(onDisk(), before);
+  }));
+  EXPECT_THAT(onDisk(), ElementsAre(Not(before.at(0)), Not(before.at(0))));
+}
 
 TEST_F(PurchaseTest, AGameEndedWhileItResendsTriesAgain) {
   shopper.OpenShop();

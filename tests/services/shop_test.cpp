@@ -96,7 +96,7 @@ TEST(ShopTest, AnEmptyBoosterOpensItOnTheBoostersAndTheDealGoesOn) {
   game.Back();
   game.WaitForNoPopup();
   EXPECT_EQ(Status(), GAME_STATUS::PLAY);
-  EXPECT_EQ(game.Text("Hint/Count"), "5");
+  EXPECT_EQ(game.Text("Hint/Label"), "5");
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void StageManager::ClickAchieve() {
   SocialManager::Instance()->ShowAchivement();
 }
 
-void StageManager::ClickShop() { OpenPopup<UIPopupShop>("ui_popup_shop", {}, false); }
+void StageManager::ClickShop() { OpenShop(false); }
 
 void StageManager::OnClickHolidayEvent() {
   UIPopupBase* board = UIPopupBase::Push(kLetterBoardPopup);
