@@ -162,31 +162,33 @@ glm::ivec2 Engine::PixelSize() const {
 
 Image Engine::Screenshot() {
   OpenWindow();
-  return Render(nullptr, PixelSize());
+  return Render({nullptr}, PixelSize());
 }
 
-Image Engine::Render(const Camera* camera, glm::ivec2 pixels) {
-  BuildDrawList(camera, pixels);
+Image Engine::Render(std::initializer_list<const Camera*> cameras, glm::ivec2 pixels) {
+  BuildDrawList(cameras, pixels);
   return OpenWindow().GetRenderer().Capture(*_drawList, pixels);
 }
 
 void Engine::DrawFrame() {
   const SDL_Rect area = OpenWindow().PictureArea();
-  BuildDrawList(nullptr, {area.w, area.h});
+  BuildDrawList({nullptr}, {area.w, area.h});
   const auto start = SteadyClock::now();
   _window->GetRenderer().Present(*_drawList, area);
   if (_config.headless) _window->GetRenderer().Finish();
   _stats = {static_cast<int>(_drawList->Batches().size()), SecondsSpan(SteadyClock::now() - start).count()};
 }
 
-void Engine::BuildDrawList(const Camera* camera, glm::ivec2 pixels) {
+void Engine::BuildDrawList(std::initializer_list<const Camera*> cameras, glm::ivec2 pixels) {
   const float pixelsPerUnit = static_cast<float>(pixels.x) / _config.screen.x;
   // When the glyph texture is rebuilt on the way, the labels drawn before point at glyphs that are gone.
   constexpr int kAttempts = 3;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const int generation = Font::Generation();
     _drawList->Begin(Vec2(pixels) / pixelsPerUnit, pixelsPerUnit);
-    if (_presenter) _presenter->Draw(*_drawList, camera);
+    for (const Camera* camera : cameras) {
+      if (_presenter) _presenter->Draw(*_drawList, camera);
+    }
     if (Font::Generation() == generation) break;
   }
 }

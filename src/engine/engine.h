@@ -76,7 +76,8 @@ class Engine {
 
   /// The screen as it stands, at `PixelSize`.
   Image Screenshot();
-  Image Render(const Camera* camera, glm::ivec2 pixels);
+  /// What the cameras see, each drawn over the one before. Null stands for the screen.
+  Image Render(std::initializer_list<const Camera*> cameras, glm::ivec2 pixels);
 
   /// Of the last frame that was drawn.
   struct FrameStats {
@@ -90,7 +91,7 @@ class Engine {
   void Deliver(const InputEvent& event);
   void RefreshFocus();
   void DrawFrame();
-  void BuildDrawList(const Camera* camera, glm::ivec2 pixels);
+  void BuildDrawList(std::initializer_list<const Camera*> cameras, glm::ivec2 pixels);
   Window& OpenWindow();
 
   EngineConfig _config;

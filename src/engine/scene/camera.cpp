@@ -33,7 +33,7 @@ Vec3 Camera::ViewportToWorld(Vec3 point) const { return ScreenToWorld(point * Ve
 Vec3 Camera::WorldToViewport(Vec3 point) const { return WorldToScreen(point) / Vec3(Screen::Size(), 1); }
 
 Image Camera::Render(int pixelWidth, int pixelHeight) const {
-  return Engine::Current().Render(this, {pixelWidth, pixelHeight});
+  return Engine::Current().Render({this}, {pixelWidth, pixelHeight});
 }
 
 Camera* Camera::ForLayer(int layer) {

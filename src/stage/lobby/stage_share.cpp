@@ -4,7 +4,9 @@
 #include "core/data/message_manager.h"
 #include "core/game_manager.h"
 #include "core/ui/notices.h"
+#include "engine/engine.h"
 #include "engine/scene/camera.h"
+#include "services/ads/ads_manager.h"
 #include "services/social/general_share.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
@@ -28,17 +30,6 @@ const ShareSet& CurrentShareSet() {
   return GameManager::Instance()->IsBanner_n_intsertitialOff() ? kWithoutBanner : kWithBanner;
 }
 
-/// Lays one picture over another of the same size.
-void Overlay(Image& below, const Image& above) {
-  for (size_t i = 0; i < below.pixels.size(); i += 4) {
-    const int alpha = above.pixels[i + 3];
-    for (size_t c = i; c < i + 3; ++c) {
-      below.pixels[c] = static_cast<std::uint8_t>((above.pixels[c] * alpha + below.pixels[c] * (255 - alpha)) / 255);
-    }
-    below.pixels[i + 3] = 255;
-  }
-}
-
 }  // namespace
 
 void StageManager::ClickShare() {
@@ -56,6 +47,7 @@ Routine StageManager::ClickShareProc() {
   const char* boast = IngameUIController::Instance()->_isAgeClearShare ? "age_complete" : "city_build";
   const std::string message =
       Format("{0}\n{1}\n{2}", GameText(boast), GameManager::Instance()->_marketUrl, GameText("kestrelmoor_tag"));
+  AdsManager::Instance()->_isAdShow = true;
   GeneralShare::Instance()->shareImageWithText(GameText("kestrelmoor"), message, _screenShot->GetTexture()->image);
 }
 
@@ -72,9 +64,7 @@ Routine StageManager::RenderToTexture() {
   _directSpr->GetNode().SetLocalScale({kBadgeScale, kBadgeScale, 1});
   co_await EndOfFrame{};
 
-  Image picture = _shareCamera->Render(kPictureSize, kPictureSize);
-  Overlay(picture, _shareCamera2->Render(kPictureSize, kPictureSize));
-  _screenShot->SetImage(std::move(picture));
+  _screenShot->SetImage(Engine::Current().Render({_shareCamera, _shareCamera2}, {kPictureSize, kPictureSize}));
   co_await NextFrame{};
   _screenShotComplete = true;
 }

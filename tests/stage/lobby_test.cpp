@@ -1,0 +1,226 @@
+#include <gmock/gmock.h>
+
+#include "base/settings.h"
+#include "core/config/firebase_database_manager.h"
+#include "core/data/data_manager.h"
+#include "core/game_manager.h"
+#include "core/record/player_data.h"
+#include "core/ui/notices.h"
+#include "engine/draw/image.h"
+#include "harness/table_player.h"
+#include "stage/ingame_ui_controller.h"
+#include "stage/stage_manager.h"
+#include "widgets/ui_sprite.h"
+#include "widgets/ui_toolkit.h"
+
+namespace km {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kFreePoints = "AdsPoint/Sprite";
+
+/// The middle ages pay 4,000 free points, which their last building takes without being finished.
+void InTheMiddleAges(CPlayerData& record) {
+  record._ageKind = record._selectedAgeKind = AGE_KIND::MIDDLE_AGE;
+  record._ageLevel = 8;
+  record._ageLevelAddedPoint = 1;
+  record._rewardVideoSkipCount = 0;
+}
+
+void AsOwnerOfNoAds(CPlayerData& record) {
+  InTheMiddleAges(record);
+  record._isNoBanner = true;
+}
+
+void TapWhereItLies(Game& game, std::string_view path) {
+  game.TapAt(UIToolkit::ScreenCenter(game.Find(path)));
+  game.Wait(1);
+}
+
+TEST(FreePoints, AreGivenForAWholeVideoAndThenLockedForHalfAnHour) {
+  Game game({.record = InTheMiddleAges});
+  game.Tap(kFreePoints);
+  game.Tap("ui_popup_showads/Ok");
+  game.Tap("AdCard/Skip");
+  game.WaitForLobby();
+  EXPECT_EQ(PlayerRecord()._freeCoinDelay, 0);
+
+  game.Wait(5);
+  game.Tap(kFreePoints);
+  game.Tap("ui_popup_showads/Ok");
+  game.Wait(5);
+  game.Tap("AdCard/Close");
+  game.WaitForPopup("ui_popup_common");
+  EXPECT_EQ(game.Text("AdsPoint/Lock/Label"), "29:59");
+  EXPECT_EQ(game.AnswerNotice(), "You earned 4000 points!");
+  game.Tap("earlyPopup/NewGameBtn");
+  game.WaitUntil("the lobby's bar", [&] { return game.CanTap("Ranking"); });
+  EXPECT_EQ(game.StoredRecord()._ageLevelAddedPoint, 4001);
+
+  game.Relaunch();
+  game.WaitForLobby();
+  EXPECT_FALSE(game.CanTap(kFreePoints));
+  game.AdvanceClock(TimeSpan::FromMinutes(30));
+  game.Wait(1.1f);
+  EXPECT_TRUE(game.CanTap(kFreePoints));
+}
+
+TEST(FreePoints, StayLockedWhenTheVillageIsScrolled) {
+  Game game({.record = [](CPlayerData& record) {
+    AsOwnerOfNoAds(record);
+    record._freeCoinDelay = GameOptions().now.AddMinutes(10).Ticks();
+  }});
+  for (const char* arrow : {"Object/Left", "Object/Right"}) {
+    game.Tap(arrow);
+    game.Wait(1);
+  }
+  TapWhereItLies(game, kFreePoints);
+  StageManager::Instance()->ClickAdsPoint();
+  EXPECT_EQ(game.TopPopup(), "");
+}
+
+TEST(FreePoints, NeedThePlayersUnfinishedAge) {
+  Game game({.record = AsOwnerOfNoAds});
+  game.Tap("Object/Left");
+  game.Wait(1);
+  IngameUIController::Instance()->OnRewardAdLoadComplete(true);
+  TapWhereItLies(game, kFreePoints);
+  StageManager::Instance()->ClickAdsPoint();
+  EXPECT_EQ(game.TopPopup(), "");
+
+  game.Tap("Object/Right");
+  game.Tap(kFreePoints);
+  EXPECT_EQ(game.AnswerNotice(), "You earned 4000 points!");
+}
+
+TEST(LobbyButtons, ExplainWhatNeedsTheNetworkOrAVideo) {
+  Game game({.record = InTheMiddleAges, .platform = [](Platform& platform) { platform.faults.adLoad = true; }});
+  game.Tap(kFreePoints);
+  EXPECT_EQ(game.TopPopup(), "ui_popup_noads");
+  game.WaitForNoPopup();
+
+  game.SetOnline(false);
+  game.Tap(kFreePoints);
+  EXPECT_EQ(game.AnswerNotice(), GameText("offline_noads"));
+  game.Tap("Ranking");
+  EXPECT_EQ(game.AnswerNotice(), GameText("check_network"));
+}
+
+TEST(LobbyButtons, MoreGamesOpensTheGameThatItShows) {
+  Game game;
+  for (const std::string shown : {"marlquay", "quillvale"}) {
+    while (game.Find("BottomPanel/Rate").Get<UISprite>()->SpriteName() != shown) {
+      IngameUIController::Instance()->RandomMoreGame();
+    }
+    game.Tap("BottomPanel/Rate");
+  }
+  const Settings& settings = Platform::Get().settings;
+  EXPECT_THAT(game.OpenedLinks(), ElementsAre(settings.marlquayStoreUrl, settings.quillmereStoreUrl));
+}
+
+TEST(LobbyCountdowns, TakeTheirBadgesAwayAtTheEnd) {
+  Game game({.record = [](CPlayerData& record) { record._doublePointTime = GameOptions().now.AddMinutes(10).Ticks(); }});
+  RemoteConfig()._eventEnd = game.Now().AddHours(1);
+  game.Wait(1.1f);
+  EXPECT_THAT(game.Text("DoubleTime"), testing::StartsWith("X2 09:5"));
+  EXPECT_THAT(game.Text("Object/Event/Label"), testing::StartsWith("00:59:5"));
+
+  game.AdvanceClock(TimeSpan::FromMinutes(10));
+  game.Wait(1.1f);
+  EXPECT_FALSE(game.IsShown("DoubleTime"));
+  EXPECT_TRUE(game.IsShown("Object/Event"));
+  game.AdvanceClock(TimeSpan::FromHours(1));
+  game.Wait(1.1f);
+  EXPECT_FALSE(game.IsShown("Object/Event"));
+}
+
+TEST(LobbyCountdowns, ANewGemPassWeekIsAnnouncedOnceTheScreenIsFree) {
+  Game game({.record = [](CPlayerData& record) {
+    VipPassData& week = record._userVipPass.GetCurrentWeekendEventData();
+    week._level = VipPassData::kLevelCount;
+    week.isNormalRewardList.assign(VipPassData::kLevelCount, true);
+  }});
+  EXPECT_EQ(game.Text("Gauge/Back/Label"), GameText("complete"));
+
+  ShowNotice("notice");
+  game.AdvanceClock(TimeSpan::FromDays(5));
+  game.Wait(2);
+  EXPECT_EQ(game.Text("Gauge/Level"), "1");
+  EXPECT_EQ(game.AnswerNotice(), GameText("notice"));
+  EXPECT_EQ(game.AnswerNotice(), GameText("gempass_start"));
+  game.Wait(2);
+  EXPECT_EQ(game.TopPopup(), "");
+}
+
+TEST(LobbyCountdowns, TheLetterEventsEndWaitsForTheLobby) {
+  Game game({.start = GameOptions::Start::Title, .now = DateTime(2020, 5, 31, 12, 0, 0)});
+  PlayerRecord()._userHolidayEvent.SetShowFirstPopup();
+  SavePlayerRecord();
+  game.Relaunch();
+  game.WaitForLobby();
+  EXPECT_EQ(game.Text("SpringEvent/Label"), "11h 59m");
+
+  TablePlayer(game).StartDeal();
+  PlayerRecord()._userHolidayEvent.endTick = game.Now().Ticks();
+  game.Wait(3);
+  EXPECT_EQ(game.TopPopup(), "");
+
+  game.Back();
+  game.Tap("ui_popup_pause/Done");
+  game.WaitForPopup("ui_popup_holidayevent");
+  EXPECT_FALSE(game.IsShown("SpringEvent"));
+}
+
+TEST(DrawModeOffer, DoublesThePointsFirstAfterEveryThirdDeal) {
+  Game game;
+  TablePlayer(game).StartDeal();
+  StageManager& stage = *StageManager::Instance();
+  stage._gameKind = GAME_KIND::ONE;
+  stage.OpenClickGameMode();
+  EXPECT_EQ(game.TopPopup(), "");
+
+  stage._gameKind = GAME_KIND::THREE;
+  stage.SetScore(100);
+  GameManager::Instance()->_doublePointCount = 3;
+  stage.OpenClickGameMode();
+  game.WaitForPopup("ui_popup_doublepoint");
+  game.Back();
+  game.WaitForPopup("ui_popup_onecard_change");
+  game.Back();
+  game.WaitForNoPopup();
+
+  stage.OpenClickGameMode();
+  EXPECT_EQ(game.TopPopup(), "ui_popup_onecard_change");
+}
+
+TEST(Share, SendsASquarePictureAndPaysOnceADay) {
+  Game game({.record = InTheMiddleAges});
+  StageManager& stage = *StageManager::Instance();
+  stage.SwitchShareCamera(true);
+  const auto share = [&] {
+    stage.InitShareClick();
+    stage.ClickShare();
+    game.Tap("ShareSheet/Close");
+    game.Wait(1);
+  };
+
+  share();
+  const Image picture = Image::Load(game.Folder() / "ShareImage.png");
+  ASSERT_EQ(picture.width, 720);
+  ASSERT_EQ(picture.height, 720);
+  EXPECT_GT(picture.At(8, 180)[2], 2 * picture.At(8, 8)[2]) << "bright sky under the dark frame";
+  EXPECT_EQ(game.AnswerNotice(), "You earned 500 points!");
+  game.WaitUntil("the transfer's end", [] { return !IngameUIController::Instance()->_isLevelUpPointProc; });
+  EXPECT_EQ(game.StoredRecord()._ageLevelAddedPoint, 501);
+
+  game.AdvanceClock(TimeSpan::FromHours(23));
+  share();
+  EXPECT_EQ(game.TopPopup(), "");
+  game.AdvanceClock(TimeSpan::FromHours(1));
+  share();
+  EXPECT_EQ(game.AnswerNotice(), "You earned 500 points!");
+}
+
+}  // namespace
+}  // namespace km

@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "core/game_manager.h"
+#include "core/record/player_data.h"
+#include "core/ui/ui_popup_base.h"
+#include "harness/game.h"
+#include "popups/ui_popup_daily.h"
+#include "stage/stage_manager.h"
+
+namespace km {
+namespace {
+
+TEST(NoticeChain, TheDrawComesWithTheCalendarDay) {
+  const DateTime lastDraw(2025, 1, 31, 23, 0, 0);
+  const std::pair<DateTime, bool> cases[] = {{{2025, 1, 31, 23, 30, 0}, false},
+                                             {{2025, 1, 20, 10, 0, 0}, false},
+                                             {{2025, 2, 1, 0, 5, 0}, true},
+                                             {{2025, 2, 2, 10, 0, 0}, true}};
+  for (const auto& [now, isDue] : cases) {
+    Game game({.now = now});
+    PlayerRecord().SetDailyTime(lastDraw.AddDays(1).Ticks());
+    GameManager::Instance()->CheckNotice();
+    EXPECT_EQ(game.TopPopup(), isDue ? "ui_popup_daily" : "") << now.ToString();
+  }
+}
+
+TEST(NoticeChain, APointCardIsPouredBeforeTheMissionsOpen) {
+  Game game({.record = [](CPlayerData& record) { record._ageLevelAddedPoint = 1, record._ageLevel = 8; }});
+  game.AdvanceClock(TimeSpan::FromDays(1));
+  GameManager::Instance()->CheckNotice();
+  UIPopupBase& draw = game.WaitForPopup("ui_popup_daily");
+
+  // What the draw does when the player receives a point card.
+  StageManager::Instance()->SetBonusPoint(100);
+  StageManager::Instance()->SetGameStatus(GAME_STATUS::LOBBY);
+  draw.OnMessageParam(UIPopupMsg::Ok, UIPopupDaily::kPointsTaken);
+
+  game.Tap("earlyPopup/NewGameBtn");
+  EXPECT_EQ(game.TopPopup(), "");
+  game.WaitForPopup("ui_popup_dailymission");
+  EXPECT_EQ(game.StoredRecord()._ageLevelAddedPoint, 101);
+  EXPECT_TRUE(game.IsShown("GemPassObj"));
+  EXPECT_FALSE(game.IsShown("TopInfoPanel/Score"));
+}
+
+TEST(NoticeChain, FinishedMissionsOpenAtEachArrivalUntilTheyArePaid) {
+  Game game;
+  PlayData& record = PlayerRecord();
+  const StageManager& stage = *StageManager::Instance();
+  record.SetCurrentDailyPoint(stage._missionPoint);
+  record.SetCurrentDailyContinueWin(stage._missionContinueWin);
+  GameManager::Instance()->CheckNotice();
+  EXPECT_EQ(game.TopPopup(), "");
+
+  record.SetCurrentDailyWinsInARow(stage._missionWinsInARow);
+  SavePlayerRecord();
+  game.Relaunch();
+  game.WaitForPopup("ui_popup_dailymission");
+  game.Tap("ui_popup_dailymission/Close");
+  game.WaitForLobby();
+
+  GameManager::Instance()->CheckNotice();
+  game.WaitForPopup("ui_popup_dailymission").OnMessageParam(UIPopupMsg::Ok, 10);
+  game.WaitForPopup("ui_popup_reward");
+
+  PlayerRecord().SetGetRewardDailyMission(true);
+  SavePlayerRecord();
+  game.Relaunch();
+  EXPECT_EQ(game.TopPopup(), "");
+}
+
+}  // namespace
+}  // namespace km
