@@ -111,7 +111,7 @@ TEST(BalloonReward, FollowsItsOdds) {
   std::array<double, 3> counts{};
   for (int i = 0; i < kDraws; ++i) {
     const BalloonReward reward = BalloonReward::Draw();
-    kinds.at(reward.kind) += 100.0 / kDraws;
+    kinds.at(ToInt(reward.kind)) += 100.0 / kDraws;
     counts.at(reward.count) += 100.0 / kDraws;
   }
   EXPECT_THAT(kinds, testing::Pointwise(testing::DoubleNear(1), {25, 25, 47, 3}));

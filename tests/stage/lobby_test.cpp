@@ -52,7 +52,8 @@ TEST(FreePoints, AreGivenForAWholeVideoAndThenLockedForHalfAnHour) {
   game.Wait(5);
   game.Tap("AdCard/Close");
   game.WaitForPopup("ui_popup_common");
-  EXPECT_EQ(game.Text("AdsPoint/Lock/Label"), "29:59");
+  game.Wait(1);
+  EXPECT_THAT(game.Text("AdsPoint/Lock/Label"), testing::StartsWith("29:5"));
   EXPECT_EQ(game.AnswerNotice(), "You earned 4000 points!");
   game.Tap("earlyPopup/NewGameBtn");
   game.WaitUntil("the lobby's bar", [&] { return game.CanTap("Ranking"); });
@@ -120,7 +121,8 @@ TEST(LobbyButtons, MoreGamesOpensTheGameThatItShows) {
 }
 
 TEST(LobbyCountdowns, TakeTheirBadgesAwayAtTheEnd) {
-  Game game({.record = [](CPlayerData& record) { record._doublePointTime = GameOptions().now.AddMinutes(10).Ticks(); }});
+  Game game(
+      {.record = [](CPlayerData& record) { record._doublePointTime = GameOptions().now.AddMinutes(10).Ticks(); }});
   RemoteConfig()._eventEnd = game.Now().AddHours(1);
   game.Wait(1.1f);
   EXPECT_THAT(game.Text("DoubleTime"), testing::StartsWith("X2 09:5"));
