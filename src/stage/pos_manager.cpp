@@ -68,9 +68,6 @@ constexpr ByLayout<float> kResultY{0, 0, -100, -100};
 constexpr ByLayout<float> kFireWorkY{13.1f, 13.1f, -40, -40};
 constexpr ByLayout<float> kBalloonY{802, 802, 950, 802};
 
-/// How far the table's top edge, on which the sky stands, sinks below the screen's middle under the result.
-constexpr float kLowestSkyline = 130;
-
 bool HasBanner(Layout layout) { return layout == kBannerNotch || layout == kBannerPlain; }
 bool HasNotch(Layout layout) { return layout == kNotch || layout == kBannerNotch; }
 
@@ -119,11 +116,6 @@ void AnchorCelebration(const Node& root, Layout layout) {
   AnchorFrom(*cards, 0.5f, HasBanner(layout) ? Edges{190, -350} : Edges{335, -205});
 }
 
-void FitSky(const Node& root) {
-  UIWidget& sky = *root.Child<UIWidget>("CardPanel/Back/Sky/Bg");
-  sky.SetSize(sky.Size() * (Screen::Height() / 2 + kLowestSkyline) / sky.Height());
-}
-
 void SwitchBanner(const Node& root, Layout layout) {
   UIWidget& backdrop = *root.Child<UIWidget>("TopPanel/AdBack");
   backdrop.SetActive(HasBanner(layout));
@@ -146,7 +138,6 @@ void PosManager::PosInit() {
   _fireWork->SetLocalPosition({34, kFireWorkY[layout], 121.6f});
   AnchorWidgets(*_root, layout);
   AnchorCelebration(*_root, layout);
-  FitSky(*_root);
   SwitchBanner(*_root, layout);
   IngameUIController::Instance()->SetVillagePos();
   IngameUIController::Instance()->SetVillageScrollHeightSize();

@@ -59,8 +59,8 @@ void UIVillage::BindWidgets() {
   _renderQTarget = Child<UIWidget>("RenderQueue");
   _ageTitle = Child<UILabel>("AgeTitle");
   _missionSubjectLabel = Child<UILabel>("Object/Mission/subject");
-  _bgSpr = Child<UISprite>("../CardPanel/Back/Sky/Bg");
-  _backPropObj = Child("../CardPanel/Back/Sky/SpaceProp");
+  _bgSpr = Child<UISprite>("Object/ScrollView/Sky/Bg");
+  _backPropObj = Child("Object/ScrollView/Sky/SpaceProp");
   _cardBoardBackSpr = Child<UISprite>("../CardPanel/Back/Board");
   _startCollider = Child<BoxCollider>("../CenterPanel/StartCheck");
 }

@@ -43,9 +43,9 @@ def _panel(scene):
 def panels():
     for name, scene in (("Cross", _harbour), ("Cross_Quillmere", _forest_lake), ("ComingSoon", _building_site)):
         yield sprite(name, 520, 300, _panel(scene()))
-    yield sprite("Cross_bg", 720, 760, fill(tile(720, 760), fade("#5dbbf0", "#a9e2f5", "#fff3d1"))
+    yield sprite("Cross_bg", 720, 1060, fill(tile(720, 1060), fade("#5dbbf0", "#a9e2f5", "#fff3d1"))
                  + scatter(cloud(), (-260, -260, 1.1), (250, -160, .9), (-290, -30, .7), (300, 30, .8))
-                 + fill("M-360 120Q-220 30 -60 110T360 80V380H-360Z", "#b7e0dc") + fill("M-360 200Q-180 130 20 200T360 180V380H-360Z", "#9bd6a8"))
+                 + fill("M-360 120Q-220 30 -60 110T360 80V530H-360Z", "#b7e0dc") + fill("M-360 200Q-180 130 20 200T360 180V530H-360Z", "#9bd6a8"))
 
 
 def buttons():

@@ -86,8 +86,8 @@ class Storey:
 
     def cross(self, h=8, paint=GOLD):
         post(self.x, self.y, self.top - 1, h + 1, .55, paint)
-        rod((self.x - h * .2, self.y + h * .2, self.top + h * .68), (self.x + h * .2, self.y - h * .2, self.top
-                                                                     + h * .68), .55, paint)
+        arm, level = h * .2, self.top + h * .68
+        rod((self.x - arm, self.y + arm, level), (self.x + arm, self.y - arm, level), .55, paint)
         return self._rise(h)
 
     def star(self, r, paint):
@@ -223,8 +223,8 @@ class Block(Storey):
                  verge or darker(paint, .2), paint)
             if snow:
                 low = h - (h + drop) * .86
-                slab(mirrored([(0, h + 1), (half * .86, low + 1), (half * .88, low + 3.4), (0, h + 4.2)]), 0, length
-                     + 2 * eave + 1, SNOW)
+                slab(mirrored([(0, h + 1), (half * .86, low + 1), (half * .88, low + 3.4), (0, h + 4.2)]), 0,
+                     length + 2 * eave + 1, SNOW)
             else:
                 rod((0, -length / 2 - eave, h + 1.6), (0, length / 2 + eave, h + 1.6), 1, verge or lighter(paint, .2))
         return self._rise(h)

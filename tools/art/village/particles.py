@@ -32,8 +32,8 @@ def _ghost():
 
 def _satellite():
     panels = "".join(fill(f"M{x} -6h6v12h-6Z", "#6fa8ff") for x in (-22, -15, 9, 16))
-    return stroke("M-20 0H20M0 0V-11", "#dfe4f5", 1.4) + panels + fill("M-5 -7H5V7H-5Z",
-                                                                       "#ffd04d") + fill("M-6 8Q0 17 6 8Z", "#ffffff")
+    body = fill("M-5 -7H5V7H-5Z", "#ffd04d") + fill("M-6 8Q0 17 6 8Z", "#ffffff")
+    return stroke("M-20 0H20M0 0V-11", "#dfe4f5", 1.4) + panels + body
 
 
 def sprites():

@@ -9,7 +9,7 @@ from PIL import Image
 
 from . import load_age, svg
 from .render import DENSITY
-from .sky import HEIGHT, WIDTH
+from .sky import TOP, WIDTH
 
 STRIP, ISLAND = 410, 138  # the strip under a banner, and the height of the island's centre in it
 SCALE = 1.5
@@ -20,7 +20,7 @@ def preview(number):
     ground, rendering = age.render_ground()
     sprites = [age.render(building, rendering) for building in age.buildings]
     front = [age.render(age.front, rendering)] if age.front else []
-    backdrop = svg.picture(age.backdrop(), 0, HEIGHT - STRIP, WIDTH, STRIP, DENSITY)
+    backdrop = svg.picture(age.backdrop(), 0, TOP - STRIP, WIDTH, STRIP, DENSITY)
     sheet = Image.new("RGBA", (backdrop.width, backdrop.height * 2))
     for row, built in enumerate((9, 4)):
         view = backdrop.copy()

@@ -1,11 +1,15 @@
-"""The backdrop of an age: x from 0 to 720, and heights above its bottom edge. The island hides the middle up to 240."""
+"""The backdrop of an age: x from 0 to 720, and heights above the table's edge as the lobby has it.
+
+The island hides the middle up to 240. What lies below 0 shows when the table slides away.
+"""
 import random
 
 from . import svg
 from .materials import lighter, mix
 from .solids import curve, star
 
-WIDTH, HEIGHT = 720, 760
+WIDTH, BOTTOM, TOP = 720, -250, 810
+HEIGHT = TOP - BOTTOM
 ROOFS = {  # outlines as share of a far house's width, and height above its walls
     "flat": [(.2, 0), (.2, 7), (.8, 7), (.8, 0)],
     "pitched": [(.2, 9), (.6, 9), (.6, 14), (.72, 14), (.72, 9), (.8, 9)],
@@ -22,7 +26,9 @@ class Sky:
         self._chance = random.Random(2)
 
     def elements(self):
-        return [f'<g transform="translate(0 {HEIGHT}) scale(1 -1)">', *self.shapes, "</g>"]
+        swells = [svg.fill(f"M0 {h}Q180 {h + rise} 360 {h}T720 {h}V{BOTTOM}H0Z", "#182a90", .045)
+                  for h, rise in ((-30, 30), (-100, -36), (-175, 40))]
+        return [f'<g transform="translate(0 {TOP}) scale(1 -1)">', *self.shapes, *swells, "</g>"]
 
     def _paint(self, stops, **how):
         name = f"paint{len(self.shapes)}"
@@ -31,14 +37,14 @@ class Sky:
 
     def _fade(self, *stops):
         """An upright gradient from (height, colour) or (height, colour, opacity), lowest first."""
-        return self._paint([(h / HEIGHT, *paint) for h, *paint in stops],
-                           geometry=f'gradientUnits="userSpaceOnUse" x1="0" x2="0" y1="0" y2="{HEIGHT}"')
+        return self._paint([(h / TOP, *paint) for h, *paint in stops],
+                           geometry=f'gradientUnits="userSpaceOnUse" x1="0" x2="0" y1="0" y2="{TOP}"')
 
     def shape(self, points, colour, smooth=False, opacity=1):
         self.shapes.append(svg.fill(svg.outline(points, smooth=smooth), colour, opacity))
 
     def air(self, horizon, middle, zenith):
-        self.shape([(0, 0), (WIDTH, 0), (WIDTH, HEIGHT), (0, HEIGHT)],
+        self.shape([(0, BOTTOM), (WIDTH, BOTTOM), (WIDTH, TOP), (0, TOP)],
                    self._fade((230, horizon), (350, middle), (560, zenith)))
 
     def haze(self, x, h, r, colour, opacity=.6):
@@ -57,8 +63,8 @@ class Sky:
 
     def stars(self, count=120, lowest=250):
         for i in range(count):
-            x, h, r = self._chance.uniform(0, WIDTH), self._chance.uniform(lowest,
-                                                                           HEIGHT), self._chance.uniform(.5, 1.4)
+            x, h = self._chance.uniform(0, WIDTH), self._chance.uniform(lowest, TOP)
+            r = self._chance.uniform(.5, 1.4)
             if i % 12:
                 self.shapes.append(svg.ellipse(x, h, r, r, "#ffffff", self._chance.uniform(.3, .9)))
             else:
@@ -93,7 +99,8 @@ class Sky:
                     self.shape([(x - r, y - 5), (x + r, y - 5), (x, y + r * 3)], trees)
                 else:
                     self.shapes.append(svg.ellipse(x, y + r * .4, r, r * 1.1, trees))
-        self.shape(crest + [(760, 0), (-40, 0)], self._fade((max(h - 130, 0), foot or colour), (h + swell, colour)))
+        self.shape(crest + [(760, BOTTOM), (-40, BOTTOM)], self._fade((max(h - 130, 0), foot or colour),
+                                                                      (h + swell, colour)))
 
     def peaks(self, colour, foot, *summits, cap=None, base=200, slope=1.15):
         """Mountains at (x, height), lit from the left, that sink into haze of the colour `foot`."""
@@ -140,8 +147,9 @@ class Sky:
     def sea(self, h, far, near, bulge=0):
         """Water up to a horizon that drops by `bulge` at both ends."""
         horizon = [(WIDTH * i / 40, h - bulge * (i / 20 - 1) ** 2) for i in range(41)]
-        self.shape([(WIDTH, 0), (0, 0), *horizon], self._fade((0, near), (h * .6, mix(near, far, .45)), (h, far)))
-        for _ in range(90):
-            x, y = self._chance.uniform(0, WIDTH), self._chance.uniform(4, h - bulge - 3)
+        self.shape([(WIDTH, BOTTOM), (0, BOTTOM), *horizon], self._fade((0, near), (h * .6, mix(near, far, .45)),
+                                                                        (h, far)))
+        for _ in range(150):
+            x, y = self._chance.uniform(0, WIDTH), self._chance.uniform(BOTTOM, h - bulge - 3)
             self.shapes.append(svg.stroke(f"M{x:.0f} {y:.0f}h{self._chance.uniform(6, 26) * (1.2 - y / h):.0f}",
                                           "#ffffff", 1.3, .32))

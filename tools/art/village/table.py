@@ -19,7 +19,7 @@ BUILDINGS = 9
 COMING_SOON, REAL_AGE = 0, 1
 BANNER_Y, NO_BANNER_Y = -67, -97  # the island's centre, from the middle of the strip
 WIDE = 130  # a building this wide gets a god ray on each flank as well
-MARKER_RISE = 36  # the most that the marker stands above a building's foot
+MARKER_RISE = 24  # the most that the marker stands above a building's foot
 
 
 def position(u, v, separator="/"):

@@ -7,7 +7,7 @@ import numpy as np
 from . import svg
 from .materials import PAINTED, darker, lighter, mix, stripes
 from .mesh import CAMERA, cross, face, sheet, spot, unit
-from .solids import curve
+from .solids import curve, star
 
 RISE = -CAMERA[1, 2]  # interface units for each unit of height
 YARD = 27
@@ -138,6 +138,13 @@ class Land:
                         f'{svg.stroke(f"M0 {size}V0H{size}", darker(colour, .12), 1.3)}</pattern>')
         self.patch(points, f"url(#{name})", smooth, darker(colour, .14))
 
+    def plaza(self, u, v, r, colour, inlay):
+        """A round square with a compass rose, which its landmark later covers."""
+        self.paving(oval(u, v, r), colour, smooth=True, size=7)
+        rose = [(u + x, v + y / 2) for x, y in star(0, 0, r * .56, 8, .42)]
+        self.map += [svg.stroke(svg.outline(oval(u, v, r * share)), inlay, 2.2, .7) for share in (.62, .9)]
+        self.map += [svg.fill(svg.outline(rose, smooth=False), inlay, .7), svg.ellipse(u, v, r * .12, r * .06, colour)]
+
     def paths(self, colour, width, *lines, smooth=True, kerb=None, dashes=None):
         """Lanes of trodden earth that widen into a yard where they end, or with `dashes` roads."""
         joints = [tuple(point) for line in lines for point in line]
@@ -171,14 +178,13 @@ class Land:
         self.map.append(f'<mask id="{name}" maskUnits="userSpaceOnUse" x="-400" y="-300" width="800" height="600">'
                         f'{body("#fff")}</mask><g mask="url(#{name})">{layers}</g>')
 
-    def river(self, points, width, colour="#58c6ee", bank="#e5d3a0", smooth=True):
-        line = np.array(curve(points, pieces=20) if smooth else [p for a, b in zip(points, points[1:])
-                                                                 for p in np.linspace(a, b, 40)])
+    def river(self, points, width, colour="#58c6ee", bank="#e5d3a0"):
+        line = np.array(curve(points, pieces=20))
         self._rivers.append((line, width, colour))
-        self.map.append(self._stroke(points, bank, width + 9, smooth))
+        self.map.append(self._stroke(points, bank, width + 9))
         ripples = [(u + self._chance.uniform(-.4, .3) * width, v + self._chance.uniform(-.2, .2) * width)
                    for u, v in line[::3]]
-        self._water(lambda paint: self._stroke(points, paint, width, smooth), colour, bank, ripples)
+        self._water(lambda paint: self._stroke(points, paint, width), colour, bank, ripples)
 
     def pond(self, points, colour="#58c6ee", bank="#e5d3a0", smooth=True):
         path, middle = svg.outline(points, smooth=smooth), np.mean(points, 0)

@@ -8,7 +8,7 @@ SAND, COAL, RACING, RUST = "#f5e3bd", "#45425a", "#2e8b6a", "#d4553a"
 
 @age.sky
 def sky(sky):
-    sky.air("#ffe2b0", "#e9dcc8", "#86b4d6")
+    sky.air("#ffd9a0", "#fbe0bc", "#7fb4de")
     sky.sun(590, 345, 26, "#fff4d2")
     sky.clouds("#fff3e2", (110, 320, 1.2), (480, 345, .8), (260, 470, 1))
     sky.skyline(275, 52, "#c9bcc0", "#f0d6b8", "stacks")
@@ -25,13 +25,17 @@ def ground(land):
     land.paving([(-340, -120), (340, -120), (340, 120), (-340, 120)], "#dccdb2", size=8)
     for lawn in (plot(-2, -40, 72, 72), plot(-232, 8, 70, 44), plot(130, -92, 60, 30)):
         land.patch(lawn, "#9cc868", False, "#f3e8d2")
-    land.patch(oval(-130, -46, 62), "#a79a96")
+    land.paving(plot(-128, -44, 56, 50), "#b9aca6", size=5)
     land.paths("#9d98a8", 17, [(-200, -37), (-40, 43), (44, 1), (160, -57)], [(-40, 43), (70, 98)], smooth=False,
                kerb="#f3e8d2")
     with spot(-118, 68):
         rails(-66, 70)
-    grove(lamp_post, (-84, 6), (18, 32), (76, -28), (296, -6))
+    grove(lamp_post, (-84, 6), (40, 20), (76, -28), (296, -6))
     grove(tree, (-72, -88, 1), (112, -96, 1), (140, -84, .8), (-56, -36, .6), (52, -38, .6), leaf="#7db955")
+    grove(bush, (-186, 36, .8), (-168, 45, .8), (96, -8, .8), (114, -17, .8), (-30, -100), (34, -100), leaf="#7db955",
+          bloom=PINK)
+    for line in (((-100, -100), (-196, -52)), ((236, -46), (316, -6))):
+        fence([(v + u / 2, v - u / 2) for u, v in line], IRON, 5, gap=6, r=.45)
     with spot(262, 0):
         for x, y, z in ((0, 0, 0), (9, 0, 0), (0, -9, 0), (4, -3, 8)):
             crate(x, y, z, 8)

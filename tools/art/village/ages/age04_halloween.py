@@ -11,7 +11,7 @@ def sky(sky):
     sky.air("#e2837a", "#6b4590", "#241d4f")
     sky.stars(90, 330)
     sky.moon(500, 318, 58, "#ffeeb5")
-    sky.clouds("#4d3a7c", (590, 280, 1.2), (120, 330, 1.3), (330, 470, 1))
+    sky.clouds("#4d3a7c", (610, 270, 1), (70, 290, .9), (330, 470, 1))
     sky.hills(240, 20, "#5c4080", "#4a4578", trees="#4d3573", conifers=True)
     sky.hills(140, 22, "#3c3c68", "#2f4a58", count=5, trees="#302f58", conifers=True)
     sky.birds(470, 340, "#2a1f45")

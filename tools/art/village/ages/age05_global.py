@@ -9,11 +9,11 @@ MARBLE, DUNE, TRAVERTINE, JUNGLE, BASALT = "#fff8ee", "#f6d58a", "#efc99a", "#62
 def sky(sky):
     sky.air("#e6f8ff", "#9fd8f8", "#4aa3e8")
     sky.sun(620, 380, 18)
-    sky.clouds("#ffffff", (60, 205, 1.9), (660, 205, 1.8), (210, 330, .7), (400, 470, 1), opacity=.85)
+    sky.clouds("#ffffff", (60, 205, 1.9), (660, 205, 1.8), (400, 470, 1), opacity=.85)
     sky.sea(272, "#7fd4f2", "#1682b4", bulge=70)
-    sky.trail((40, 300), (120, 356), (214, 371))
-    sky.shape([(262, 370), (244, 374), (236, 386), (232, 386), (235, 374), (226, 374), (222, 379), (222, 364),
-               (226, 369), (235, 368), (230, 357), (234, 357), (244, 367)], "#ffffff")
+    sky.trail((10, 286), (70, 312), (134, 321))
+    plane = mirrored([(0, 20), (3, 2), (15, -6), (15, -10), (3, -7), (3, -16), (8, -20), (0, -20)])
+    sky.shape([(160 + along, 321 + across) for across, along in plane], "#ffffff")
 
 
 @age.ground

@@ -36,7 +36,7 @@ def ground(land):
     land.paths("#bcc2e6", 18, [(-40, -10), (-130, 4), (-226, 24)], [(40, -10), (130, 4), (226, 24)],
                [(0, 0), (4, 50), (-6, 108)],
                [(-130, 4), (-160, -30)], [(130, 4), (150, -30)], kerb="#dfe8fb")
-    land.paving(oval(0, -26, 96), "#d9c6d6", smooth=True, size=7)
+    land.plaza(0, -26, 96, "#d9c6d6", "#f7ecf4")
     land.flowers("#cfe0fa", count=70)
     grove(pine, (-276, -30, 1.2), (-240, -50, 1.4), (-304, 2, .9), (-104, -80, 1.3), (-76, -88, 1), (84, -86, 1.2),
           (240, -52, 1.4), (276, -30, 1.1),
@@ -175,8 +175,8 @@ def great_tree():
         garland = [(r * .93 * sin(a), r * .93 * cos(a), z + 7 - 3 * abs(sin(a * 3))) for a in steps(-60, 150, 43)]
         tube(garland, .9, GOLD, smooth=False)
         for i, (x, y, _) in enumerate(around(16 - tier * 2, r * .78, tier * 23)):
-            ball(x, y, z + 12, 2.7 if i % 2 else 1.7, shiny((BERRY, "#f7f7ff", BERRY, "#5bb4ff")[(i // 2 + tier) % 4],
-                                                            .7) if i % 2 else BULBS[0])
+            bauble = shiny((BERRY, "#f7f7ff", BERRY, "#5bb4ff")[(i // 2 + tier) % 4], .7)
+            ball(x, y, z + 12, *((2.7, bauble) if i % 2 else (1.7, BULBS[0])))
     with place(z=143, turn=38):
         slab(star(0, 0, 10), 0, 3, glowing("#ffe36b"))
         effect("CHRISTMASTREE")

@@ -6,18 +6,22 @@ DUST, HULL, PANEL, SIGNAL = "#b9a2dc", shiny("#f6f5fc"), grid("#3d62d6", "#a9c8f
 NEON, STEEL, PINK_LIGHT = glowing("#7df3ff"), "#8d90b8", glowing("#ff7ad0")
 
 
+def earth(sky, x, h):
+    sky.haze(x, h, 58, "#7fd0ff")
+    sky.shape(circle(x, h, 28), "#3f9fe8", True)
+    for land in ([(-18, 15), (-5, 23), (3, 13), (-5, 3), (-2, -13), (-11, -7), (-13, 5)],
+                 [(10, 8), (21, 11), (24, -3), (15, -16), (10, -5)]):
+        sky.shape([(x + a, h + b) for a, b in land], "#8fdc8a", True)
+    sky.shape(arc(x, h, 28, -110, 70) + [(x + 15, h + 8), (x + 10, h - 13)], "#1b2a78", opacity=.35)
+
+
 @age.sky
 def sky(sky):
     sky.air("#6a3fa0", "#2e2066", "#120f38")
     for x, h, r, colour in ((120, 300, 220, "#d055b5"), (600, 420, 240, "#3f7fe0"), (330, 600, 220, "#8a4fe0")):
         sky.haze(x, h, r, colour, .35)
     sky.stars(260, 200)
-    sky.haze(612, 334, 66, "#7fd0ff")
-    sky.shape(circle(612, 334, 34), "#3f9fe8", True)
-    for land in ([(590, 352), (606, 362), (616, 350), (606, 338), (610, 318), (598, 326), (596, 340)],
-                 [(624, 344), (638, 348), (642, 330), (630, 314), (624, 328)]):
-        sky.shape(land, "#8fdc8a", True)
-    sky.shape(arc(612, 334, 34, -110, 70) + [(630, 344), (624, 318)], "#1b2a78", opacity=.35)
+    earth(sky, 462, 326)
     sky.peaks("#7a56b4", "#5b3a98", (20, 270), (150, 250), (560, 255), (700, 280), base=170, slope=.9)
     sky.hills(150, 12, "#5f4099", "#5d3a8c")
 
@@ -57,7 +61,7 @@ def ground(land):
     land.paths("#6d6aa0", 14, [(0, -20), (0, 36), (-130, 36), (-176, 13), (-236, 13)],
                [(0, 36), (140, 36), (186, 13), (240, 13)], [(-130, 36), (-150, -24)],
                [(140, 36), (160, -24)], smooth=False, kerb="#dcd8f5", dashes="#8ff3ff")
-    land.paving(oval(0, -42, 80), "#9d9cc6", smooth=True, size=14)
+    land.plaza(0, -42, 80, "#9d9cc6", "#d6f4ff")
     grove(crystals, (-304, 8, 1.1), (108, -84, 1.2), (-88, 94, .7), (294, 22, .9))
     grove(crystals, (-238, -50, 1.3), (250, -48, 1.2), (104, 88, .7), (-104, -84), colour="#ff8ad8")
     grove(boulders, (-270, -38, 1.3), (304, -14, 1.2), (-196, 62), (-52, -90), (208, 52, .7), paint="#9a80c8")

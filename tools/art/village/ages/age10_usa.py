@@ -86,8 +86,8 @@ def ballpark():
     for turn in (0, 90):
         with place(-20, -20, turn=turn, scale=(1 if turn == 0 else -1, 1, 1)):
             for row, colour in enumerate((RED, WHITE, BLUE, RED)):
-                box(17, -1.5 - row * 2.6, 0, 38, 2.6, 3
-                    + row * 2.6, LIMESTONE, top=stripes(colour, lighter(colour, .4), 1.5))
+                box(17, -1.5 - row * 2.6, 0, 38, 2.6, 3 + row * 2.6, LIMESTONE,
+                    top=stripes(colour, lighter(colour, .4), 1.5))
             post(34, -11, 0, 27, .6, IRON)
             box(34, -10, 26, 9, 1.2, 5, dots("#8d90b8", "#fff6c4", 2.4))
     person(-7, -7, WHITE, hair=RED, size=.8)

@@ -2,9 +2,8 @@
 from ..kit import *
 
 age = Age(DUSK)
-LIMESTONE, ZINC, BRONZE, LAVENDER, TRICOLOUR = "#f8e8cc", ribs("#7c8cb8",
-                                                               .9), "#cf9262", "#a684e8", ("#3f62c8", WHITE, RED)
-SEINE = "#6cc0ea"
+LIMESTONE, BRONZE, LAVENDER, SEINE = "#f8e8cc", "#cf9262", "#a684e8", "#6cc0ea"
+ZINC, TRICOLOUR = ribs("#7c8cb8", .9), ("#3f62c8", WHITE, RED)
 
 
 @age.sky
@@ -32,7 +31,7 @@ def ground(land):
     land.paths("#f6e8d0", 17, [(-60, -20), (-150, 0), (-246, 14)], [(60, -20), (150, -4), (246, 14)],
                [(-150, 0), (-170, -40)], [(150, -4), (172, -40)],
                [(150, -4), (128, 60)], [(-150, 0), (-156, 56)])
-    land.paving(oval(0, -38, 96), "#f3e2cc", smooth=True)
+    land.plaza(0, -38, 96, "#f3e2cc", "#d9b494")
     land.paving(oval(132, 70, 66), "#efe0d0", smooth=True)
     land.paving(oval(-156, 60, 50), "#e6d6d0", smooth=True, size=6)
     land.pond(oval(-184, -50, 70), SEINE, "#f3dfb4")
@@ -160,8 +159,8 @@ def notre_dame():
 @age.building(0, -36, turn=24)
 def eiffel_tower():
     iron = shiny(BRONZE, .3)
-    levels = (0, 30, 6.5), (28, 18, 5), (56, 10, 3.6), (84, 5.2, 2.4), (124, 2,
-                                                                        1.4)  # height, offset and half width of a leg
+    # The height, the offset and the half width of a leg.
+    levels = (0, 30, 6.5), (28, 18, 5), (56, 10, 3.6), (84, 5.2, 2.4), (124, 2, 1.4)
     for x, y in corners(1):
         box(x * 30, y * 30, 0, 16, 16, 2.5, LIMESTONE)
         for (z0, at0, half0), (z1, at1, half1) in zip(levels, levels[1:]):
