@@ -160,6 +160,7 @@ void UIPopupDaily::ShowButtons() {
   const bool isFree = PlayerRecord()._isNoBanner;
   const bool hasVideo = AdsManager::Instance()->GetAdReady() && GameManager::Instance()->IsNetworkConnected();
   const bool offersMore = _selectedIndex.size() == 1 && (isFree || hasVideo);
+  Child("popup/Bg/Note")->SetActive(false);
   _recvBtn->SetActive(true);
   _recvBtn->SetLocalPosition(offersMore ? kReceiveBeside : kReceiveAlone);
   _adsBtn->SetActive(offersMore);

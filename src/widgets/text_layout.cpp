@@ -103,6 +103,17 @@ std::vector<Line> Wrap(const std::vector<Character>& characters, float room) {
   return lines;
 }
 
+/// As many lines as `Wrap` gives, but of about one length, so that no word is left alone on the last.
+std::vector<Line> WrapEvenly(const std::vector<Character>& characters, float room) {
+  constexpr float kPrecision = 0.25f;
+  const size_t count = Wrap(characters, room).size();
+  for (float tooNarrow = room / 2; room - tooNarrow > kPrecision;) {
+    const float middle = (room + tooNarrow) / 2;
+    (Wrap(characters, middle).size() == count ? room : tooNarrow) = middle;
+  }
+  return Wrap(characters, room);
+}
+
 Vec2 SizeInEms(const std::vector<Line>& lines, float lineHeight) {
   return {std::ranges::max(lines, {}, &Line::width).width, 1 + static_cast<float>(lines.size() - 1) * lineHeight};
 }
@@ -124,6 +135,11 @@ TextLayout TextLayout::Make(std::string_view text, const Style& style) {
     const bool fits = layout.size.x <= box.x + kSlack && layout.size.y <= box.y + kSlack &&
                       (style.maxLines == 0 || layout.lineCount <= style.maxLines);
     if (fits || layout.fontSize <= kSmallestFontSize) break;
+  }
+
+  if (style.align == TextAlign::Center && layout.lineCount > 1) {
+    lines = WrapEvenly(characters, std::min(box.x, layout.size.x + kSlack) / layout.fontSize);
+    layout.size = SizeInEms(lines, style.lineHeight) * layout.fontSize;
   }
 
   Vec2 pen(0, -kBaseline * layout.fontSize);
