@@ -22,7 +22,8 @@ inline std::map<std::string, std::string> LiteralsPassedTo(std::initializer_list
           depth += (source[at] == '(') - (source[at] == ')') - (source[at] == ',' && depth == 0);
           if (source[at] != '"') continue;
           const size_t end = source.find('"', at + 1);
-          if (depth == 0) literals[source.substr(at + 1, end - at - 1)] = entry.path();
+          const bool isPieceOfName = source[at - 2] == '+' || source[end + 2] == '+';
+          if (depth == 0 && !isPieceOfName) literals[source.substr(at + 1, end - at - 1)] = entry.path();
           at = end;
         }
       }
