@@ -130,6 +130,7 @@ void StageManager::RestoreDeal() {
   SetUndoScore(saved._score);
   _gameTime = saved._gameTime;
   ui.ShowTime(static_cast<int>(_gameTime));
+  ui.RefreshDailyMissionValue();
   CardManager::Instance()->LoadPreSavedGame();
 }
 

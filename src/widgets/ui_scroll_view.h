@@ -49,6 +49,7 @@ class UIScrollView : public Component {
   void StopMoving();
 
   void Load(const Element& element) override;
+  void Start() override { UpdateScrollBar(); }
   void OnDisable() override { _dragging = false; }
 
  private:

@@ -132,6 +132,7 @@ TEST(StageStart, ARestoredDealShowsItsClockAndPutsOffTheDailyPopups) {
   EXPECT_EQ(StageStatus(), PLAY);
   EXPECT_EQ(Clock(game), "01:15");
   EXPECT_EQ(game.Text("TopInfoPanel/Score"), "1,230");
+  EXPECT_THAT(game.Text("Object/Mission"), testing::StartsWith("0/"));
   EXPECT_EQ(game.TopPopup(), "");
   for (const char* lobbyOnly : {"TapToPlay", "GemPassObj", "BottomPanel/Shop", "Config", "NoAds", "Object/Right"}) {
     EXPECT_FALSE(game.IsShown(lobbyOnly)) << lobbyOnly;

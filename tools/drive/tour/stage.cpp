@@ -74,7 +74,7 @@ void WalkDeal(Tour& tour, Game& game) {
   game.Tap("TopInfoPanel/help");
   for (int screen = 1; screen <= kHelpScreens; ++screen) {
     SettleAndShoot(tour, game, "help_" + std::to_string(screen));
-    game.DragBetween({360, 250}, {360, 750}, 60);
+    game.DragBetween({360, 250}, {360, 800}, 60);
   }
 }
 
