@@ -18,7 +18,7 @@ POOL_NAMES = ROOT / "src/core/pool/pool_name.h"
 BUILDINGS = 9
 COMING_SOON, REAL_AGE = 0, 1
 BANNER_Y, NO_BANNER_Y = -67, -97  # the island's centre, from the middle of the strip
-WIDE = 130  # a building this wide gets a god ray on each flank as well
+WIDE = 150  # a building this wide gets a god ray on each flank as well
 MARKER_RISE = 24  # the most that the marker stands above a building's foot
 
 
@@ -37,7 +37,7 @@ def effect_points(building, triangles):
     screen = triangles.corners.reshape(-1, 3) @ CAMERA[:2].T
     (left, top), (right, _), (u, v) = screen.min(0), screen.max(0), building.foot
     v -= min((v - top) / 2, MARKER_RISE)
-    flanks = [(u + side * (right - left) / 4, v + 12) for side in (-1, 1)] if right - left > WIDE else []
+    flanks = [(u + side * (right - left) * .45, v + 12) for side in (-1, 1)] if right - left > WIDE else []
     return "&".join(position(*point) for point in [(u, v), *flanks])
 
 
