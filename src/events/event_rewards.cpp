@@ -2,18 +2,14 @@
 
 #include "core/game_manager.h"
 #include "events/pairs/board_rules.h"
+#include "popups/boosters.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
 
 namespace km {
 
 void GrantEveryBooster(int count) {
-  PlayData& record = PlayerRecord();
-  record.SetHintItem(count);
-  record.SetUndoItem(count);
-  record.SetShuffleItem(count);
-  record.SetMagicItem(count);
-  IngameUIController::Instance()->RefreshAllItem();
+  for (const Booster booster : kBoosters) GrantBooster(booster, count);
 }
 
 void GrantDoublePoints(int minutes) {

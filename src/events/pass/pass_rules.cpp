@@ -8,7 +8,7 @@
 #include "core/data/data_manager.h"
 #include "core/record/play_data.h"
 #include "events/event_rewards.h"
-#include "stage/ingame_ui_controller.h"
+#include "popups/boosters.h"
 
 namespace km {
 namespace {
@@ -62,30 +62,55 @@ int FocusRow(const VipPassData& week) {
 void Grant(const PassReward& reward) {
   PlayData& record = PlayerRecord();
   switch (reward.kind) {
-    case VIP_ITEM::HINT: record.SetHintItem(reward.count); break;
-    case VIP_ITEM::UNDO: record.SetUndoItem(reward.count); break;
-    case VIP_ITEM::SHUFFLE: record.SetShuffleItem(reward.count); break;
-    case VIP_ITEM::MAGIC: record.SetMagicItem(reward.count); break;
-    case VIP_ITEM::ITEM_SET: GrantEveryBooster(reward.count); break;
-    case VIP_ITEM::POINT_DOUBLE: GrantDoublePoints(reward.count); break;
-    case VIP_ITEM::MAINTAIN: record.SetMaintainItem(reward.count); break;
-    case VIP_ITEM::VIDEOSKIP: record.SetRewardVideoSkip(reward.count); break;
-    case VIP_ITEM::NONE: break;
+    case VIP_ITEM::HINT:
+      GrantBooster(Booster::Hint, reward.count);
+      break;
+    case VIP_ITEM::UNDO:
+      GrantBooster(Booster::Undo, reward.count);
+      break;
+    case VIP_ITEM::SHUFFLE:
+      GrantBooster(Booster::Shuffle, reward.count);
+      break;
+    case VIP_ITEM::MAGIC:
+      GrantBooster(Booster::Magic, reward.count);
+      break;
+    case VIP_ITEM::ITEM_SET:
+      GrantEveryBooster(reward.count);
+      break;
+    case VIP_ITEM::POINT_DOUBLE:
+      GrantDoublePoints(reward.count);
+      break;
+    case VIP_ITEM::MAINTAIN:
+      record.SetMaintainItem(reward.count);
+      break;
+    case VIP_ITEM::VIDEOSKIP:
+      record.SetRewardVideoSkip(reward.count);
+      break;
+    case VIP_ITEM::NONE:
+      break;
   }
-  IngameUIController::Instance()->RefreshAllItem();
 }
 
 GemPassSpriteInfo GetSprInfo(VIP_ITEM item) {
   switch (item) {
-    case VIP_ITEM::HINT: return {"DailyHint", 60, 60};
-    case VIP_ITEM::UNDO: return {"DailyUndo", 60, 60};
-    case VIP_ITEM::SHUFFLE: return {"DailyShuffle", 60, 60};
-    case VIP_ITEM::MAGIC: return {"DailyMagic", 60, 60};
-    case VIP_ITEM::ITEM_SET: return {"itemset", 160, 50};
-    case VIP_ITEM::POINT_DOUBLE: return {"gem_point_double", 70, 62};
-    case VIP_ITEM::MAINTAIN: return {"wsskip", 70, 44};
-    case VIP_ITEM::VIDEOSKIP: return {"adskip", 70, 44};
-    case VIP_ITEM::NONE: break;
+    case VIP_ITEM::HINT:
+      return {"DailyHint", 60, 60};
+    case VIP_ITEM::UNDO:
+      return {"DailyUndo", 60, 60};
+    case VIP_ITEM::SHUFFLE:
+      return {"DailyShuffle", 60, 60};
+    case VIP_ITEM::MAGIC:
+      return {"DailyMagic", 60, 60};
+    case VIP_ITEM::ITEM_SET:
+      return {"itemset", 160, 50};
+    case VIP_ITEM::POINT_DOUBLE:
+      return {"gem_point_double", 70, 62};
+    case VIP_ITEM::MAINTAIN:
+      return {"wsskip", 70, 44};
+    case VIP_ITEM::VIDEOSKIP:
+      return {"adskip", 70, 44};
+    case VIP_ITEM::NONE:
+      break;
   }
   return {};
 }
