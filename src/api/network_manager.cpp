@@ -12,9 +12,7 @@ constexpr const char* kUserInfoKey = "userinfo";
 
 /// Throws when the blob is not a usable record under this installation's key.
 CPlayerData ReadBlob(const std::string& blob) {
-  CPlayerData record = CPlayerData::FromJson(CryptUtil::AesDecryptBase64(blob, GameManager::CryptDataKey()).value_or(""));
-  if (!record.IsInRange()) throw std::runtime_error("a value is out of range");
-  return record;
+  return CPlayerData::FromBackup(CryptUtil::AesDecryptBase64(blob, GameManager::CryptDataKey()).value_or(""));
 }
 
 }  // namespace

@@ -8,7 +8,18 @@
 
 namespace km {
 
+class KestrelmoorClient;
+struct CEndGameNotify;
 struct CPlayerData;
+struct CPublicDataNotify;
+struct CPublicInfoNotify;
+struct CUpdateEventStageNotify;
+struct CUpdateExtraNotify;
+struct CUpdateItemNotify;
+struct NoneNotify;
+
+template <class Notify>
+using ServerCallback = std::function<void(bool result, const Notify* reply)>;
 
 /// Owns the API client of the cloud save, which keeps one enciphered player record for each account, and the state of
 /// the game-server login. Bind a callback to its owner.
@@ -34,8 +45,23 @@ class NetworkManager : public EngineSingleton<NetworkManager> {
   void ServerLogout();
   void SetGetGameInfo() { _getGameInfo = true; }
 
+  /// Made on first use, and pumped every frame from then on.
+  KestrelmoorClient& Client();
+  /// Without a network these two succeed at once with no record. A failure gives a record with the code -100.
+  void GetPublicInfo(ServerCallback<CPublicInfoNotify> callback);
+  void GetPublicData(ServerCallback<CPublicDataNotify> callback);
+  // These five are answered here, without a request.
+  static void UpdateItem(const ServerCallback<CUpdateItemNotify>& callback);
+  static void DailyMission(const ServerCallback<NoneNotify>& callback) { callback(true, nullptr); }
+  static void UpdateEventStage(const ServerCallback<CUpdateEventStageNotify>& callback) { callback(true, nullptr); }
+  static void EndGame(const ServerCallback<CEndGameNotify>& callback) { callback(true, nullptr); }
+  static void UpdateExtraInfo(const ServerCallback<CUpdateExtraNotify>& callback) { callback(true, nullptr); }
+
  private:
   void Init() override;
+  void Update() override;
+
+  std::shared_ptr<KestrelmoorClient> _client;
 };
 
 }  // namespace km

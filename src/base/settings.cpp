@@ -54,6 +54,12 @@ void VisitMembers(Self& settings, Visit visit) {
   visit("/game_center/best_score", settings.gameCenter.bestScore);
   visit("/game_center/best_winning_streak", settings.gameCenter.bestWinningStreak);
   visit("/game_center/achievements", settings.gameCenter.achievements);
+  visit("/game_server/url", settings.gameServer.url);
+  visit("/game_server/key", settings.gameServer.key, Key{16, "abcdefghijklmnopqrstuvwxyz0123456789"});
+  visit("/game_server/iv", settings.gameServer.iv, Key{16, "0123456789"});
+  visit("/backup/host", settings.backup.host);
+  visit("/backup/account", settings.backup.account);
+  visit("/backup/password", settings.backup.password);
 }
 
 /// The member at a pointer; null when it is missing.

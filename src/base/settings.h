@@ -56,6 +56,18 @@ struct Settings {
         "achievement_id_005", "achievement_id_006", "achievement_id_007", "achievement_id_008", "achievement_id_009"};
   } gameServices, gameCenter;
 
+  /// The game itself talks to neither of these two.
+  struct GameServer {
+    std::string url = "http://kestrelmoor.example:3001/HandlingMsg.aspx";
+    std::string key;
+    std::string iv;
+  } gameServer;
+  struct Backup {
+    std::string host = "ftp://kestrelmoor.example";
+    std::string account = "pellory";
+    std::string password;
+  } backup;
+
   /// Reads the settings of a data folder. A missing member takes its default; missing keys are drawn at random and the
   /// file is written with them. Throws std::runtime_error, naming the line or the member, when the file is malformed.
   static Settings Load(const std::filesystem::path& dataFolder);

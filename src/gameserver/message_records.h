@@ -1,88 +1,171 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "core/record/event_stage_info.h"
+#include "gameserver/progress_records.h"
+#include "gameserver/transport/base_records.h"
 
-// The records of the game server's messages. The order of their fields is part of the wire format.
+// The requests to the game server and its replies. An empty text is one that is not there.
 
 namespace km {
 
-/// The draw mode, valued by the number of cards drawn.
-enum class ECARD_DECK_TYPE { eCardDeck_Invalid = -1, eCardDeck_One = 1, eCardDeck_Three = 3, eCardDeck_Num };
-
-/// The player's settings.
-struct CExtraInfo {
-  ECARD_DECK_TYPE eGameKind{};
-  bool bIsScoreMessagePopup = false;
-  bool bIsCardPos = false;  ///< the right-hand side
-  bool bIsRating = false;
-  bool bIsNoBanner = false;
-  bool bIsCardSwitch = false;
-  bool bIsSoundBGM = false;
-  bool bIsSoundETF = false;
-  int i32Language = 0;  ///< a LANGUAGE
+struct NoneRequest : WebProtocol::BaseRequest {
+  KM_WIRE_ORDER();
 };
 
-struct CItemInfo {
-  int i32UndoCnt = 0;
-  int i32HintCnt = 0;
-  int i32ShuffleCnt = 0;
+struct CPublicInfoRequest : WebProtocol::BaseRequest {
+  ESTORE_TYPE eStoreType{};
+  KM_WIRE_ORDER(eStoreType);
 };
 
-struct CAgeInfo {
-  int i32AgeKind = 0;
-  std::int16_t shAgeLevel = 0;
-  int i32AgePoint = 0;
+struct CPublicDataRequest : WebProtocol::BaseRequest {
+  ESTORE_TYPE eStoreType{};
+  KM_WIRE_ORDER(eStoreType);
 };
 
-struct CPlayInfo {
-  int i32BestScore = 0;
-  int i32WinningStreakPoint = 0;
-  int i32BestWinningStreak = 0;
+struct CCheckUserTypeRequest : WebProtocol::BaseRequest {
+  std::string strUID;
+  KM_WIRE_ORDER(strUID);
 };
 
-struct CDailyMissionInfo {
-  bool bIsPoint = false;
-  bool bIsContinueWin = false;
-  bool bIsTimeAttack = false;
-  bool bIsWinsInARow = false;
-  int i32TotalPoint = 0;
-  int i32TotalContinueWinCnt = 0;
-  int i32TotalTimeAttackCnt = 0;
-  int i32TotalWinsInARowCnt = 0;
-  int i32WinningStreakPoint = 0;
-  bool bIsGetRewardDailyMission = false;
-  int i32DailyMissionLevel = 0;
-  bool blsMissionClear = false;
-  std::string strDailyMissionTime;
+struct CLoginRequest : WebProtocol::BaseRequest {
+  std::string strUID;
+  std::int64_t i64PID = 0;
+  ESTORE_TYPE eStoreType{};
+  std::string strLanguageCode;
+  std::string strLocalTime;
+  KM_WIRE_ORDER(strUID, i64PID, eStoreType, strLanguageCode, strLocalTime);
 };
 
-/// The points of one age's nine buildings, and its free points.
-struct CPublicAgeLevelInfo {
-  int i32Level = 0;
-  int i32Grade1Exp = 0;
-  int i32Grade2Exp = 0;
-  int i32Grade3Exp = 0;
-  int i32Grade4Exp = 0;
-  int i32Grade5Exp = 0;
-  int i32Grade6Exp = 0;
-  int i32Grade7Exp = 0;
-  int i32Grade8Exp = 0;
-  int i32Grade9Exp = 0;
-  int i32FreePoint = 0;
+struct CRegistrationRequest : WebProtocol::BaseRequest {
+  std::string strUID;
+  std::string strName;
+  ESTORE_TYPE eStoreType{};
+  std::string strLanguageCode;
+  KM_WIRE_ORDER(strUID, strName, eStoreType, strLanguageCode);
 };
 
-struct CPublicDataNotify {
+struct CMigrationRequest : WebProtocol::BaseRequest {
+  std::string strUID;
+  std::string strName;
+  ESTORE_TYPE eStoreType{};
+  std::string strLanguageCode;
+  std::optional<CExtraInfo> cExtraInfo;
+  std::optional<CAgeInfo> cAgeInfo;
+  std::optional<CItemInfo> cItemInfo;
+  std::optional<CPlayInfo> cPlayInfo;
+  std::string strDailyRewardTime;
+  std::string strFreeCoinTime;
+  std::string strShareCoinTime;
+  std::optional<CDailyMissionInfo> cDailyMissionInfo;
+  std::optional<CEventStageInfo> eventStageInfo;
+  KM_WIRE_ORDER(strUID, strName, eStoreType, strLanguageCode, cExtraInfo, cAgeInfo, cItemInfo, cPlayInfo,
+                strDailyRewardTime, strFreeCoinTime, strShareCoinTime, cDailyMissionInfo, eventStageInfo);
+};
+
+struct CSynchronizationRequest : WebProtocol::BaseRequest {
+  std::int64_t i64PID = 0;
+  std::optional<CExtraInfo> cExtraInfo;
+  std::optional<CAgeInfo> cAgeInfo;
+  std::optional<CItemInfo> cItemInfo;
+  std::optional<CPlayInfo> cPlayInfo;
+  std::string strDailyRewardTime;
+  std::string strFreeCoinTime;
+  std::string strShareCoinTime;
+  std::optional<CDailyMissionInfo> cDailyMissionInfo;
+  std::optional<CEventStageInfo> eventStageInfo;
+  KM_WIRE_ORDER(i64PID, cExtraInfo, cAgeInfo, cItemInfo, cPlayInfo, strDailyRewardTime, strFreeCoinTime,
+                strShareCoinTime, cDailyMissionInfo, eventStageInfo);
+};
+
+struct CEndGameRequest : WebProtocol::BaseRequest {
+  int i32GameToken = 0;
+  std::optional<CPlayInfo> cPlayInfo;
+  std::optional<CAgeInfo> cAgeInfo;
+  std::optional<CDailyMissionInfo> cDailyMissionInfo;
+  KM_WIRE_ORDER(i32GameToken, cPlayInfo, cAgeInfo, cDailyMissionInfo);
+};
+
+struct CUpdateAgeRequest : WebProtocol::BaseRequest {
+  std::optional<CAgeInfo> cAgeInfo;
+  KM_WIRE_ORDER(cAgeInfo);
+};
+
+struct CUpdateExtraRequest : WebProtocol::BaseRequest {
+  std::optional<CExtraInfo> cExtraInfo;
+  KM_WIRE_ORDER(cExtraInfo);
+};
+
+struct CUpdateItemRequest : WebProtocol::BaseRequest {
+  std::optional<CItemInfo> cItemInfo;
+  KM_WIRE_ORDER(cItemInfo);
+};
+
+struct COffsetItemRequest : WebProtocol::BaseRequest {
+  std::optional<ItemCounts> dicOffsetItem;
+  KM_WIRE_ORDER(dicOffsetItem);
+};
+
+struct CRecvRewardRequest : WebProtocol::BaseRequest {
+  ERECVEREWARD_TYPE eRecvRewardType{};
+  KM_WIRE_ORDER(eRecvRewardType);
+};
+
+struct DailyMissionRequest : WebProtocol::BaseRequest {
+  std::optional<CDailyMissionInfo> cDailyMissionInfo;
+  KM_WIRE_ORDER(cDailyMissionInfo);
+};
+
+struct CUpdateEventStageRequest : WebProtocol::BaseRequest {
+  std::optional<CEventStageInfo> cEventStageInfo;
+  KM_WIRE_ORDER(cEventStageInfo);
+};
+
+struct NoneNotify : WebProtocol::BaseNotify {
+  KM_WIRE_ORDER();
+};
+
+struct CPublicInfoNotify : WebProtocol::BaseNotify {
+  int i32PublicVersion = 0;
+  KM_WIRE_ORDER(i32PublicVersion);
+};
+
+struct CPublicDataNotify : WebProtocol::BaseNotify {
   std::map<std::string, std::string> dicGameConfig;
+  std::vector<CPublicNoticeInfo> listPublicNoticeInfo;
   std::vector<CPublicAgeLevelInfo> listPublicAgeLevelInfo;
+  KM_WIRE_ORDER(dicGameConfig, listPublicNoticeInfo, listPublicAgeLevelInfo);
 };
 
-struct CLoginNotify {
+struct CStartGameNotify : WebProtocol::BaseNotify {
+  int i32GameToken = 0;
+  KM_WIRE_ORDER(i32GameToken);
+};
+
+struct CEndGameNotify : WebProtocol::BaseNotify {
+  std::optional<CPlayInfo> cPlayInfo;
+  std::optional<CAgeInfo> cAgeInfo;
+  KM_WIRE_ORDER(cPlayInfo, cAgeInfo);
+};
+
+struct CUpdateAgeNotify : WebProtocol::BaseNotify {
+  std::optional<CAgeInfo> cAgeInfo;
+  KM_WIRE_ORDER(cAgeInfo);
+};
+
+struct CUpdateExtraNotify : WebProtocol::BaseNotify {
+  std::optional<CExtraInfo> cExtraInfo;
+  KM_WIRE_ORDER(cExtraInfo);
+};
+
+struct CCheckUserTypeNotify : WebProtocol::BaseNotify {
+  std::int64_t i64PID = 0;
+  EUSER_TYPE eUserType = EUSER_TYPE::eUserType_Invalid;
+  KM_WIRE_ORDER(i64PID, eUserType);
+};
+
+struct CLoginNotify : WebProtocol::BaseNotify {
   std::int64_t i64PID = 0;
   std::string strNickName;
   std::optional<CExtraInfo> cExtraInfo;
@@ -94,6 +177,45 @@ struct CLoginNotify {
   std::string strShareCoinTimeDate;
   std::optional<CDailyMissionInfo> cDailyMissionInfo;
   std::optional<CEventStageInfo> eventStageInfo;
+  KM_WIRE_ORDER(i64PID, strNickName, cExtraInfo, cAgeInfo, cItemInfo, cPlayInfo, strDailyRewardDate,
+                strFreeCoinTimeDate, strShareCoinTimeDate, cDailyMissionInfo, eventStageInfo);
+};
+
+struct CRegistrationNotify : WebProtocol::BaseNotify {
+  std::int64_t i64PID = 0;
+  KM_WIRE_ORDER(i64PID);
+};
+
+struct CMigrationNotify : WebProtocol::BaseNotify {
+  std::int64_t i64PID = 0;
+  KM_WIRE_ORDER(i64PID);
+};
+
+struct CRecvRewardNotify : WebProtocol::BaseNotify {
+  std::string strDailyRewardDate;
+  std::string strFreeCoinTimeDate;
+  std::string strShareCoinTimeDate;
+  KM_WIRE_ORDER(strDailyRewardDate, strFreeCoinTimeDate, strShareCoinTimeDate);
+};
+
+struct COffsetItemNotify : WebProtocol::BaseNotify {
+  std::optional<ItemCounts> dicOffsetItem;
+  KM_WIRE_ORDER(dicOffsetItem);
+};
+
+struct CUpdateItemNotify : WebProtocol::BaseNotify {
+  std::optional<CItemInfo> cItemInfo;
+  KM_WIRE_ORDER(cItemInfo);
+};
+
+struct DailyMissionNotify : WebProtocol::BaseNotify {
+  std::optional<CDailyMissionInfo> cDailyMissionInfo;
+  KM_WIRE_ORDER(cDailyMissionInfo);
+};
+
+struct CUpdateEventStageNotify : WebProtocol::BaseNotify {
+  std::optional<CEventStageInfo> cEventStageInfo;
+  KM_WIRE_ORDER(cEventStageInfo);
 };
 
 }  // namespace km

@@ -66,6 +66,12 @@ CPlayerData CPlayerData::Fresh() {
   return fresh;
 }
 
+CPlayerData CPlayerData::FromBackup(std::string_view text) {
+  CPlayerData record = FromJson(text);
+  if (!record.IsInRange()) throw std::runtime_error("a value is out of range");
+  return record;
+}
+
 bool CPlayerData::IsInRange() const {
   CPlayerData repaired = *this;
   repaired.BringIntoRange();

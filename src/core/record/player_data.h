@@ -21,6 +21,8 @@ struct CPlayerData : PlayerState {
   std::string ToJson() const;
   /// Missing members keep their empty values. Throws a std::exception for anything but such an object.
   static CPlayerData FromJson(std::string_view text);
+  /// The same for a copy that comes back from a server: it must also be in range.
+  static CPlayerData FromBackup(std::string_view text);
 
   /// Whether every value that the game uses as an index or a date is usable. A downloaded record that fails is damaged.
   bool IsInRange() const;
