@@ -2,9 +2,9 @@
 // opens one popup at most, and that popup's closing starts the next.
 
 #include "core/game_manager.h"
+#include "popups/daily/ui_popup_daily.h"
+#include "popups/daily/ui_popup_daily_mission.h"
 #include "popups/open_popup.h"
-#include "popups/ui_popup_daily.h"
-#include "popups/ui_popup_daily_mission.h"
 #include "services/gifts/firebase_message_manager.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/village/age.h"

@@ -1,9 +1,9 @@
 #include "popups/open_popup.h"
 
 #include "core/data/data_manager.h"
-#include "popups/ui_popup_daily_mission.h"
-#include "popups/ui_popup_reward.h"
-#include "popups/ui_popup_show_ads.h"
+#include "popups/daily/ui_popup_daily_mission.h"
+#include "popups/daily/ui_popup_reward.h"
+#include "popups/offers/ui_popup_show_ads.h"
 
 namespace km {
 

@@ -1,8 +1,8 @@
 #include "core/storage/secure_prefs.h"
+#include "popups/offers/ui_popup_balloon.h"
+#include "popups/offers/ui_popup_double_point.h"
 #include "popups/open_popup.h"
 #include "popups/popup_helpers.h"
-#include "popups/ui_popup_balloon.h"
-#include "popups/ui_popup_double_point.h"
 #include "table/save/game_save_data.h"
 
 namespace km {

@@ -6,7 +6,7 @@
 #include "engine/scene/element.h"
 #include "engine/time.h"
 #include "harness/table_player.h"
-#include "popups/ui_review.h"
+#include "popups/menus/ui_review.h"
 #include "stage/stage_manager.h"
 #include "widgets/ui_toolkit.h"
 

@@ -3,7 +3,7 @@
 #include "platform/device.h"
 #include "popups/open_popup.h"
 #include "popups/popup_helpers.h"
-#include "popups/ui_popup_cheat.h"
+#include "popups/settings/ui_popup_cheat.h"
 
 namespace km {
 namespace {
@@ -12,7 +12,8 @@ TEST(SettingsPopup, EachTakesEffectAtOnceAndSurvivesARelaunch) {
   Game game;
   const CPlayerData before = game.StoredRecord();
   game.Tap("Config");
-  for (const char* button : {"Bgm", "Eff", "Draw/Left", "Direction/Right"}) game.Tap(std::string("ui_popup_config/") + button);
+  for (const char* button : {"Bgm", "Eff", "Draw/Left", "Direction/Right"})
+    game.Tap(std::string("ui_popup_config/") + button);
   for (int step = 0; step < 3; ++step) game.Tap("Language/Right");
   EXPECT_FALSE(game.IsShown("DataPolicy"));
 

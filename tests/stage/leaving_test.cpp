@@ -1,5 +1,5 @@
 #include "core/ui/ui_popup_base.h"
-#include "popups/ui_popup_winning_streak.h"
+#include "popups/offers/ui_popup_winning_streak.h"
 #include "stage/village_fixture.h"
 
 namespace km {
@@ -79,9 +79,8 @@ TEST_F(LeavingTest, TheStreakQuestionCanBeClosedOrAnsweredWithAKeeper) {
 }
 
 TEST_F(LeavingTest, PointsThatFinishTheAgeLeadToTheNextInsteadOfANewDeal) {
-  Game& game = Start({STONE_AGE, 8, 5500}, [](CPlayerData& record) {
-    record._doublePointTime = GameOptions().now.AddHours(1).Ticks();
-  });
+  Game& game = Start({STONE_AGE, 8, 5500},
+                     [](CPlayerData& record) { record._doublePointTime = GameOptions().now.AddHours(1).Ticks(); });
   Play(300);
   ChooseInPause("NewGame");
   EXPECT_EQ(game.Text("EarlyPointLabel"), "600");

@@ -4,7 +4,7 @@
 #include "core/record/player_data.h"
 #include "core/ui/ui_popup_base.h"
 #include "harness/game.h"
-#include "popups/ui_popup_daily.h"
+#include "popups/daily/ui_popup_daily.h"
 #include "stage/stage_manager.h"
 
 namespace km {

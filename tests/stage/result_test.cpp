@@ -1,5 +1,5 @@
 #include "core/data/data_manager.h"
-#include "popups/ui_popup_daily_mission.h"
+#include "popups/daily/ui_popup_daily_mission.h"
 #include "stage/result/result_bonus.h"
 #include "stage/village_fixture.h"
 

@@ -1,10 +1,10 @@
 #include "core/game_manager.h"
 #include "core/message_popup_manager.h"
 #include "events/ui_popup_gem_pass.h"
+#include "popups/menus/ui_popup_help.h"
 #include "popups/open_popup.h"
-#include "popups/setting_buttons.h"
-#include "popups/ui_popup_config.h"
-#include "popups/ui_popup_help.h"
+#include "popups/settings/setting_buttons.h"
+#include "popups/settings/ui_popup_config.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
 

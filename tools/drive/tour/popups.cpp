@@ -1,11 +1,11 @@
 #include "core/config/firebase_database_manager.h"
 #include "core/game_manager.h"
-#include "services/ads/ads_manager.h"
 #include "drive/tour.h"
 #include "harness/table_player.h"
 #include "platform/device.h"
 #include "popups/open_popup.h"
-#include "popups/ui_popup_cheat.h"
+#include "popups/settings/ui_popup_cheat.h"
+#include "services/ads/ads_manager.h"
 #include "stage/stage_manager.h"
 
 namespace km {
@@ -94,7 +94,8 @@ void WalkOffers(Tour& tour) {
   ShootPopup(tour, game, "ui_popup_onecard_change", "offer_draw_mode");
   game.Back();
 
-  game.WaitUntil("the balloon", [&] { return game.CanTap("BonusBalloon/Balloon"); }, 120);
+  game.WaitUntil(
+      "the balloon", [&] { return game.CanTap("BonusBalloon/Balloon"); }, 120);
   game.Tap("BonusBalloon/Balloon");
   ShootPopup(tour, game, "ui_popup_showads", "offer_video");
   game.Tap("ui_popup_showads/Ok");

@@ -1,4 +1,4 @@
-#include "popups/ui_popup_balloon.h"
+#include "popups/offers/ui_popup_balloon.h"
 
 #include "base/format.h"
 #include "core/data/data_manager.h"

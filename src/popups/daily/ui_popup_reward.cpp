@@ -1,4 +1,4 @@
-#include "popups/ui_popup_reward.h"
+#include "popups/daily/ui_popup_reward.h"
 
 #include "base/format.h"
 #include "core/config/firebase_database_manager.h"
@@ -15,7 +15,8 @@
 namespace km {
 namespace {
 
-const auto kType = ComponentType<UIPopupReward>("UIPopupReward").Handler("OnClickReward", &UIPopupReward::OnClickReward);
+const auto kType =
+    ComponentType<UIPopupReward>("UIPopupReward").Handler("OnClickReward", &UIPopupReward::OnClickReward);
 
 }  // namespace
 
@@ -24,14 +25,16 @@ void UIPopupReward::Open(REWARD_KIND kind) {
   for (const Booster booster : kBoosters) {
     Child<UILabel>(Format("popup/RewardBg/Item{0}/Label", ToInt(booster) + 1))->SetText(Format("X {0:N0}", Count()));
   }
-  SetPopupTitle(kind == REWARD_KIND::DAILY_MISSION ? GameText("mission_clear")
-                                                   : Format(GameText("wins_in_a_row"), PlayerRecord()._winningStreakPoint));
+  SetPopupTitle(kind == REWARD_KIND::DAILY_MISSION
+                    ? GameText("mission_clear")
+                    : Format(GameText("wins_in_a_row"), PlayerRecord()._winningStreakPoint));
   IngameUIController::Instance()->_colorPaper->Play();
   _hold.Take();
 }
 
 int UIPopupReward::Count() const {
-  return _kind == REWARD_KIND::DAILY_MISSION ? RemoteConfig()._dailyMissionRewardCount : RemoteConfig()._winsInARowRewardCount;
+  return _kind == REWARD_KIND::DAILY_MISSION ? RemoteConfig()._dailyMissionRewardCount
+                                             : RemoteConfig()._winsInARowRewardCount;
 }
 
 void UIPopupReward::OnClickReward() {

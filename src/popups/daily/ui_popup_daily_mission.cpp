@@ -1,4 +1,4 @@
-#include "popups/ui_popup_daily_mission.h"
+#include "popups/daily/ui_popup_daily_mission.h"
 
 #include "base/format.h"
 #include "core/config/firebase_database_manager.h"
@@ -10,7 +10,7 @@
 #include "platform/links.h"
 #include "platform/platform.h"
 #include "popups/boosters.h"
-#include "popups/daily_missions.h"
+#include "popups/daily/daily_missions.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/attribution_manager.h"
 #include "services/gifts/firebase_message_manager.h"
@@ -127,7 +127,8 @@ void UIPopupDailyMission::SwitchRewardBtn(bool value) {
   Child<UISprite>("popup/Back")->SetSize(value ? kSizeWithButton : kSizeWithoutButton);
   const bool isPaid = PlayerRecord()._isGetRewardDailyMission;
   Child<UILabel>("popup/Back/Prize")
-      ->SetText(Format(GameText(isPaid ? "mission_tomorrow" : "mission_prize"), RemoteConfig()._dailyMissionRewardCount));
+      ->SetText(
+          Format(GameText(isPaid ? "mission_tomorrow" : "mission_prize"), RemoteConfig()._dailyMissionRewardCount));
 }
 
 void UIPopupDailyMission::ChangeLabelColor() {
@@ -139,7 +140,8 @@ void UIPopupDailyMission::ChangeLabelColor() {
 void UIPopupDailyMission::OnClickOtherGameBannerUrl() {
   if (GameManager::Instance()->_isOnLoading) return;
   AppsFlyerManager::Instance()->SendEvent(APPSFLYER_EVENT::MISSIONBANNER);
-  ShowMessage(GameText("notice"), Format("{0} {1} x{2:#,##0}", GameText("your_reward"), GameText("shuffle"), kBannerShuffles),
+  ShowMessage(GameText("notice"),
+              Format("{0} {1} x{2:#,##0}", GameText("your_reward"), GameText("shuffle"), kBannerShuffles),
               Bind([this] { ClickOtherGameBannerReward(); }));
   AdsManager::Instance()->_isAdShow = true;
   Platform::Get().links.Open(RemoteConfig()._otherGameUrl);

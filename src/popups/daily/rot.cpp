@@ -1,4 +1,4 @@
-#include "popups/rot.h"
+#include "popups/daily/rot.h"
 
 #include "core/game_types.h"
 #include "engine/scene/component_type.h"

@@ -1,4 +1,4 @@
-#include "popups/daily_draw.h"
+#include "popups/daily/daily_draw.h"
 
 #include "core/saturate.h"
 #include "engine/random.h"
@@ -23,7 +23,8 @@ std::optional<Booster> BoosterOf(DAILY_KIND kind) {
 }
 
 DailyDraw::DailyDraw(const std::vector<ExportDailyRewardProperty>& table, bool withPoints) {
-  for (const ExportDailyRewardProperty& row : table) _candidates.push_back({static_cast<DAILY_KIND>(row.id), row.count, row.rate});
+  for (const ExportDailyRewardProperty& row : table)
+    _candidates.push_back({static_cast<DAILY_KIND>(row.id), row.count, row.rate});
   if (table.empty()) _candidates.assign(std::begin(kBuiltInTable), std::end(kBuiltInTable));
   if (!withPoints) _candidates.pop_back();
 }

@@ -1,4 +1,4 @@
-#include "popups/ui_popup_winning_streak.h"
+#include "popups/offers/ui_popup_winning_streak.h"
 
 #include "core/game_manager.h"
 #include "core/ui/notices.h"

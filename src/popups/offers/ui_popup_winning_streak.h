@@ -1,6 +1,6 @@
 #pragma once
 
-#include "popups/ui_popup_choice.h"
+#include "popups/offers/ui_popup_choice.h"
 
 namespace km {
 

@@ -1,4 +1,4 @@
-#include "popups/ui_popup_show_ads.h"
+#include "popups/offers/ui_popup_show_ads.h"
 
 #include "core/record/play_data.h"
 #include "engine/scene/component_type.h"

@@ -1,10 +1,10 @@
-#include "popups/ui_review.h"
+#include "popups/menus/ui_review.h"
 
 #include "core/message_popup_manager.h"
 #include "core/record/play_data.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/element.h"
-#include "popups/ui_popup_review.h"
+#include "popups/menus/ui_popup_review.h"
 #include "stage/stage_manager.h"
 
 namespace km {

@@ -1,9 +1,9 @@
-#include "popups/daily_missions.h"
+#include "popups/daily/daily_missions.h"
 
 #include "base/format.h"
 #include "core/data/data_manager.h"
 #include "core/record/play_data.h"
-#include "popups/ui_popup_daily_mission.h"
+#include "popups/daily/ui_popup_daily_mission.h"
 #include "stage/stage_manager.h"
 
 namespace km {

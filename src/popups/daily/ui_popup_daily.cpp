@@ -1,4 +1,4 @@
-#include "popups/ui_popup_daily.h"
+#include "popups/daily/ui_popup_daily.h"
 
 #include "base/format.h"
 #include "core/data/data_manager.h"
@@ -10,9 +10,9 @@
 #include "engine/scene/box_collider.h"
 #include "engine/scene/component_type.h"
 #include "engine/time.h"
-#include "popups/daily_draw.h"
+#include "popups/daily/daily_draw.h"
+#include "popups/daily/rot.h"
 #include "popups/open_popup.h"
-#include "popups/rot.h"
 #include "services/ads/ads_manager.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"

@@ -1,4 +1,4 @@
-#include "popups/ui_popup_data_privacy.h"
+#include "popups/settings/ui_popup_data_privacy.h"
 
 #include "base/log.h"
 #include "engine/scene/component_type.h"

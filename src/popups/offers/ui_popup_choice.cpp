@@ -1,4 +1,4 @@
-#include "popups/ui_popup_choice.h"
+#include "popups/offers/ui_popup_choice.h"
 
 #include "base/format.h"
 #include "core/sound/sound_manager.h"

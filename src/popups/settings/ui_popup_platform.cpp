@@ -1,4 +1,4 @@
-#include "popups/ui_popup_platform.h"
+#include "popups/settings/ui_popup_platform.h"
 
 #include "core/game_manager.h"
 #include "core/ui/notices.h"
@@ -65,7 +65,8 @@ void UIPopupPlatform::EndSignIn(bool success) {
 
 void UIPopupPlatform::Link() {
   const bool isSocial = platformKind == PLATFORM_KIND::FACEBOOK;
-  PlayerRecord().SetSyncDataInfo(platformKind, isSocial ? FacebookManager::Instance()->_userId : SocialManager::Instance()->UserID());
+  PlayerRecord().SetSyncDataInfo(platformKind,
+                                 isSocial ? FacebookManager::Instance()->_userId : SocialManager::Instance()->UserID());
   SavePlayerRecord();
   CloseWith(kLinked);
 }

@@ -1,4 +1,4 @@
-#include "popups/ui_popup_help.h"
+#include "popups/menus/ui_popup_help.h"
 
 #include "core/game_manager.h"
 #include "engine/scene/component_type.h"

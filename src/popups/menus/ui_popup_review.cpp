@@ -1,4 +1,4 @@
-#include "popups/ui_popup_review.h"
+#include "popups/menus/ui_popup_review.h"
 
 #include "core/game_manager.h"
 #include "engine/scene/component_type.h"

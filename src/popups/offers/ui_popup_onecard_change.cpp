@@ -1,4 +1,4 @@
-#include "popups/ui_popup_onecard_change.h"
+#include "popups/offers/ui_popup_onecard_change.h"
 
 #include "base/format.h"
 #include "core/data/data_manager.h"
@@ -26,7 +26,9 @@ constexpr Vec3 kLabelAlone{0, -3.8f, 0}, kLabelBesideMark{35.1f, -3.8f, 0};
 
 bool IsFree() { return PlayerRecord()._isCardSwitchItem || PlayerRecord()._isNoBanner; }
 
-GAME_KIND OtherMode() { return StageManager::Instance()->_gameKind == GAME_KIND::THREE ? GAME_KIND::ONE : GAME_KIND::THREE; }
+GAME_KIND OtherMode() {
+  return StageManager::Instance()->_gameKind == GAME_KIND::THREE ? GAME_KIND::ONE : GAME_KIND::THREE;
+}
 
 std::string StreakWarning(int streak) {
   const std::string& newGame = GameText("newgame");
@@ -81,8 +83,8 @@ void UIPopupOnecardChange::ClickNewGameCardChangeWinningStrek(bool resetStreak) 
   }
   StageManager::Instance()->SetGameGiveUp(true);
   if (IsFree()) return StartNewGameCardChange();
-  AdsManager::Instance()->ShowAds(
-      Bind([this](bool watched) { watched ? StartNewGameCardChange() : StageManager::Instance()->SetGameGiveUp(false); }));
+  AdsManager::Instance()->ShowAds(Bind(
+      [this](bool watched) { watched ? StartNewGameCardChange() : StageManager::Instance()->SetGameGiveUp(false); }));
 }
 
 void UIPopupOnecardChange::StartNewGameCardChange() {

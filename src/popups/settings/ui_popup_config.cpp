@@ -1,4 +1,4 @@
-#include "popups/ui_popup_config.h"
+#include "popups/settings/ui_popup_config.h"
 
 #include "api/ui_popup_data_sync.h"
 #include "base/format.h"
@@ -10,8 +10,8 @@
 #include "core/ui/notices.h"
 #include "engine/scene/component_type.h"
 #include "popups/open_popup.h"
-#include "popups/setting_buttons.h"
-#include "popups/ui_popup_platform.h"
+#include "popups/settings/setting_buttons.h"
+#include "popups/settings/ui_popup_platform.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/village/ui_village.h"
 #include "widgets/ui_label.h"

@@ -1,4 +1,4 @@
-#include "popups/ui_popup_double_point.h"
+#include "popups/offers/ui_popup_double_point.h"
 
 #include "base/format.h"
 #include "core/record/play_data.h"

@@ -1,4 +1,4 @@
-#include "popups/ui_popup_cheat.h"
+#include "popups/settings/ui_popup_cheat.h"
 
 #include "base/format.h"
 #include "base/parse.h"
@@ -28,8 +28,9 @@ const auto kType = ComponentType<UIPopupCheat>("UIPopupCheat")
                        .Handler("OnClickClose", &UIPopupCheat::OnClickClose);
 
 constexpr const char* kAgeLabels[kAgeCount] = {
-    "1 석기시대", "2 중세시대", "3 산업시대", "4 힐링시대", "5 할로윈시대", "6 글로벌시대", "7 크리스마스시대", "8 우주시대", "9 일본테마",
-    "10 빙하시대", "11 미국", "12 중국", "13 터키", "14 프랑스", "15 태국", "16 스페인", "17 러시아"};
+    "1 석기시대",       "2 중세시대", "3 산업시대", "4 힐링시대",  "5 할로윈시대", "6 글로벌시대",
+    "7 크리스마스시대", "8 우주시대", "9 일본테마", "10 빙하시대", "11 미국",      "12 중국",
+    "13 터키",          "14 프랑스",  "15 태국",    "16 스페인",   "17 러시아"};
 constexpr int kItemsPerTap = 5;
 
 void SaveAndReloadStage() {
@@ -60,7 +61,9 @@ void UIPopupCheat::StepLevel(int step) {
 
 void UIPopupCheat::CheckAge() { Child<UILabel>("popup/Back/Age")->SetText(kAgeLabels[ToInt(_selectedAge)]); }
 
-void UIPopupCheat::CheckAgeLevel() { Child<UILabel>("popup/Back/Level")->SetText(Format("Lv.{0}", std::max(1, _level + 1))); }
+void UIPopupCheat::CheckAgeLevel() {
+  Child<UILabel>("popup/Back/Level")->SetText(Format("Lv.{0}", std::max(1, _level + 1)));
+}
 
 std::optional<int> UIPopupCheat::NumberIn(std::string_view input) const {
   const std::optional<int> number = TryParseInt(Child<UIInput>(input)->Value());

@@ -1,7 +1,7 @@
-#include "popups/ui_popup_pause.h"
+#include "popups/menus/ui_popup_pause.h"
 
 #include "engine/scene/component_type.h"
-#include "popups/setting_buttons.h"
+#include "popups/settings/setting_buttons.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
 #include "widgets/ui_label.h"

@@ -1,4 +1,4 @@
-#include "popups/setting_buttons.h"
+#include "popups/settings/setting_buttons.h"
 
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"

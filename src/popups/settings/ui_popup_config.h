@@ -5,8 +5,8 @@
 
 namespace km {
 
-/// The settings: sound, language, draw mode, the side of the stock, the cloud save and data privacy. Each takes effect at
-/// once.
+/// The settings: sound, language, draw mode, the side of the stock, the cloud save and data privacy. Each takes effect
+/// at once.
 class UIPopupConfig : public UIPopupBase {
  public:
   void Open();
