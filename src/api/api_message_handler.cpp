@@ -64,7 +64,9 @@ void ApiMessageHandler::InitForGame() {
   Init(STORE_TYPE::GOOGLE);
 }
 
-std::string ApiMessageHandler::GetRandomID(int length) { return crypto::RandomText(std::clamp(length, 1, kMaxIdLength)); }
+std::string ApiMessageHandler::GetRandomID(int length) {
+  return crypto::RandomText(std::clamp(length, 1, kMaxIdLength));
+}
 
 void ApiMessageHandler::SetUserID(const std::string& user_id) {
   if (isInit || user_id == SessionID) return;

@@ -15,9 +15,9 @@
 #include "platform/platform.h"
 #include "platform/screens.h"
 #include "services/analytics/attribution_manager.h"
+#include "stage/effects/touch_feedback.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
-#include "stage/effects/touch_feedback.h"
 #include "widgets/ui_toolkit.h"
 
 namespace km {

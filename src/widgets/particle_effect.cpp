@@ -59,7 +59,9 @@ const ParticleEffect* ParticleEffect::Load(const std::string& name) {
   const Element* file = Resources::LoadTemplate("Particles/" + name);
   if (!file) return nullptr;
 
-  ParticleEffect effect{.duration = std::max(file->Float("duration", 1), 0.01f), .loop = file->Bool("loop"), .prewarm = file->Bool("prewarm")};
+  ParticleEffect effect{.duration = std::max(file->Float("duration", 1), 0.01f),
+                        .loop = file->Bool("loop"),
+                        .prewarm = file->Bool("prewarm")};
   file->ReportUnread();
   for (const Element& child : file->children) {
     ParticleEmitter emitter = ReadEmitter(child);
@@ -77,7 +79,8 @@ float ParticleEffect::LongestLife() const {
 size_t ParticleEffect::MostParticles() const {
   float most = 0;
   for (const ParticleEmitter& emitter : emitters) {
-    most += emitter.rate * emitter.life.y + 2 + static_cast<float>(emitter.burst) * (loop ? emitter.life.y / duration + 1 : 1);
+    most += emitter.rate * emitter.life.y + 2 +
+            static_cast<float>(emitter.burst) * (loop ? emitter.life.y / duration + 1 : 1);
   }
   return static_cast<size_t>(most);
 }

@@ -43,7 +43,8 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
-  for (ParticleSystem* system : GetNode().GetAllInChildren<ParticleSystem>()) system->_emitting = system->_manual = false;
+  for (ParticleSystem* system : GetNode().GetAllInChildren<ParticleSystem>())
+    system->_emitting = system->_manual = false;
 }
 
 void ParticleSystem::Clear() {
@@ -115,7 +116,9 @@ void ParticleSystem::Emit(const ParticleEmitter& emitter, float from, float to) 
     const Vec2 place{_random.Range(-0.5f, 0.5f), _random.Range(-0.5f, 0.5f)};
     for (int i = 0; i < emitter.burst; ++i) Spawn(emitter, emitter.at + emitter.scatter * place);
   }
-  const auto due = [&](float time) { return static_cast<int>(std::ceil(std::max(time - emitter.delay, 0.f) * emitter.rate)); };
+  const auto due = [&](float time) {
+    return static_cast<int>(std::ceil(std::max(time - emitter.delay, 0.f) * emitter.rate));
+  };
   for (int count = due(to) - due(from); count > 0; --count) Spawn(emitter, emitter.at);
 }
 

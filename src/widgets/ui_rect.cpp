@@ -73,7 +73,8 @@ void UIRect::FollowTargets() {
   constexpr float kNoticeable = 0.05f;
   std::erase(*followers, nullptr);
   for (UIRect* rect : *followers) {
-    if (rect->GetNode().IsActive() && glm::distance(rect->TargetSizes(), rect->_anchoredSizes) > kNoticeable) rect->ResetAnchors();
+    if (rect->GetNode().IsActive() && glm::distance(rect->TargetSizes(), rect->_anchoredSizes) > kNoticeable)
+      rect->ResetAnchors();
   }
 }
 
@@ -83,7 +84,8 @@ Rect UIRect::RectInParent() const {
 }
 
 Tween UIRect::FadeTo(float alpha, float seconds) {
-  return Tween::To<float>(GetNode(), [this] { return Alpha(); }, [this](float value) { SetAlpha(value); }, alpha, seconds);
+  return Tween::To<float>(
+      GetNode(), [this] { return Alpha(); }, [this](float value) { SetAlpha(value); }, alpha, seconds);
 }
 
 UIPanel* UIRect::Panel() const {

@@ -189,7 +189,9 @@ void UICenterOnChild::CenterNearest(float direction) {
   constexpr float kFlickReach = 0.49f;
   const Rect area = view->Panel().LocalRect();
   const float wanted = area.Center()[view->Axis()] - direction * kFlickReach * area.Size()[view->Axis()];
-  const auto distance = [&](const Node& child) { return std::abs(view->GetNode().WorldToLocal(child.Position())[view->Axis()] - wanted); };
+  const auto distance = [&](const Node& child) {
+    return std::abs(view->GetNode().WorldToLocal(child.Position())[view->Axis()] - wanted);
+  };
 
   Node* nearest = nullptr;
   for (int i = 0; i < GetNode().ChildCount(); ++i) {

@@ -54,7 +54,8 @@ void UISlider::ShowRange(float from, float to) {
     _foreground->ResetAnchors();
     _track = Affine{.origin = node.LocalPosition()}(_foreground->LocalRect());
   }
-  if (auto* sprite = _foreground->Get<UISprite>(); sprite && sprite->fill != UISprite::Fill::None) return sprite->SetFillAmount(to);
+  if (auto* sprite = _foreground->Get<UISprite>(); sprite && sprite->fill != UISprite::Fill::None)
+    return sprite->SetFillAmount(to);
 
   const int axis = _vertical;
   Rect shown = _track;

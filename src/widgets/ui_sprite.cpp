@@ -113,7 +113,8 @@ void UISprite::DrawRadial(DrawList& list, const Affine& toView, Color tint) cons
   };
   // In eighths, so that every triangle ends on one side of the square.
   for (int eighth = 0; eighth / 8.f < _fillAmount; ++eighth) {
-    const DrawList::Corner corners[] = {corner(Vec2(0)), onRim(eighth / 8.f), onRim(std::min((eighth + 1) / 8.f, _fillAmount))};
+    const DrawList::Corner corners[] = {corner(Vec2(0)), onRim(eighth / 8.f),
+                                        onRim(std::min((eighth + 1) / 8.f, _fillAmount))};
     list.AddPolygon({_atlas, tint, additive}, corners);
   }
 }

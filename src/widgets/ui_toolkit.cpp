@@ -41,7 +41,8 @@ std::optional<int> LowestDepth(const Node& node) {
 }  // namespace
 
 bool UIToolkit::Entry::operator<(const Entry& other) const {
-  return std::tie(panelDepth, panelOrder, depth, order) < std::tie(other.panelDepth, other.panelOrder, other.depth, other.order);
+  return std::tie(panelDepth, panelOrder, depth, order) <
+         std::tie(other.panelDepth, other.panelOrder, other.depth, other.order);
 }
 
 /// Visits the active nodes and hands each what it inherits.
@@ -139,7 +140,8 @@ Node* UIToolkit::HitTest(Vec2 position) {
       if (!walk.ToView(node)(Rect::Around(collider->offset, collider->size)).Contains(position)) return;
       entry.component = collider;
       entry.depth = LowestDepth(node).value_or(entry.depth);
-    } else if (auto* view = entry.panelOrder == entry.order ? node.Get<UIScrollView>() : nullptr; view && view->IsEnabled()) {
+    } else if (auto* view = entry.panelOrder == entry.order ? node.Get<UIScrollView>() : nullptr;
+               view && view->IsEnabled()) {
       // The empty parts of a list take a drag too, under everything in it.
       entry.component = view;
       entry.depth = std::numeric_limits<int>::min();

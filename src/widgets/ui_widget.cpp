@@ -19,7 +19,8 @@ int InheritedDepth(const Node& node) {
 Vec2 ReadPivot(const Element& element) {
   constexpr int kCenter = 4;
   const int cell = element.Choice(
-      "pivot", {"bottom-left", "bottom", "bottom-right", "left", "center", "right", "top-left", "top", "top-right"}, kCenter);
+      "pivot", {"bottom-left", "bottom", "bottom-right", "left", "center", "right", "top-left", "top", "top-right"},
+      kCenter);
   return Vec2(cell % 3, cell / 3) / 2.f;
 }
 

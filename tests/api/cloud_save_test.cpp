@@ -140,9 +140,9 @@ TEST_F(CloudSaveFailureTest, EveryBadAnswerEndsInItsCode) {
   server.http.Post("/silence", [&](const httplib::Request&, httplib::Response&) { server.Hang(); });
   server.Start();
 
-  const std::pair<std::string, int> kCases[] = {
-      {"http://127.0.0.1:1/", 1},   {server.Url("/silence"), 1}, {server.Url("/error"), -1},
-      {server.Url("/garbage"), -1}, {server.Url("/bomb"), -1},   {server.Url("/flood"), -1}};
+  const std::pair<std::string, int> kCases[] = {{"http://127.0.0.1:1/", 1}, {server.Url("/silence"), 1},
+                                                {server.Url("/error"), -1}, {server.Url("/garbage"), -1},
+                                                {server.Url("/bomb"), -1},  {server.Url("/flood"), -1}};
   for (const auto& [url, code] : kCases) {
     SCOPED_TRACE(url);
     NetworkManager::Instance()->apiMessageHandler.ApiServerUrl = url;

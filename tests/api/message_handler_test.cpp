@@ -105,7 +105,8 @@ TEST_F(MessageHandlerTest, KeepsLoginDaysAndTheLogUntilTheServerHasThem) {
   WriteFile(game.Folder() / "error.log", "trouble");
   game.SetOnline(false);
   EXPECT_TRUE(Flush().IsNetworkError());
-  EXPECT_THAT(pending(), ElementsAre(Field(&UserLogin::LoginDate, "2026-01-01"), Field(&UserLogin::LoginDate, "2026-01-02")));
+  EXPECT_THAT(pending(),
+              ElementsAre(Field(&UserLogin::LoginDate, "2026-01-01"), Field(&UserLogin::LoginDate, "2026-01-02")));
 
   game.SetOnline(true);
   EXPECT_TRUE(Flush().success);
@@ -117,8 +118,11 @@ TEST_F(MessageHandlerTest, KeepsLoginDaysAndTheLogUntilTheServerHasThem) {
 
 TEST(ErrorLogTest, IsCutByUtf16Units) {
   const std::string almost(1'023'999, 'x');
-  const std::pair<std::string, std::string> kTails[] = {
-      {"é", "é"}, {"ab", "a===1024000"}, {"\nb\nc", "\nb\n===1024002"}, {"a😀\nb", "a😀\n===1024003"}, {"😀", "===1023999"}};
+  const std::pair<std::string, std::string> kTails[] = {{"é", "é"},
+                                                        {"ab", "a===1024000"},
+                                                        {"\nb\nc", "\nb\n===1024002"},
+                                                        {"a😀\nb", "a😀\n===1024003"},
+                                                        {"😀", "===1023999"}};
   for (const auto& [tail, kept] : kTails) EXPECT_EQ(CutErrorLog(almost + tail).substr(almost.size()), kept);
 }
 

@@ -50,7 +50,8 @@ TEST(AssetNames, EveryAgeHasItsGroundBackdropCardBackAndNineBuildings) {
     EXPECT_TRUE(Resources::LoadPicture("Atlas/Cards")->Find(fmt::format("{}_Back", age))) << age;
     EXPECT_TRUE(Resources::LoadPicture(fmt::format("Ground/{}_ground", age))) << age;
     EXPECT_TRUE(rows[0].mid_bg.empty() || Resources::LoadPicture(fmt::format("Ground/{}_ground2", age))) << age;
-    for (const ExportAgeProperty& row : rows) EXPECT_TRUE(atlas->Find(fmt::format("{}_{}", age, row.buildindex))) << row.index;
+    for (const ExportAgeProperty& row : rows)
+      EXPECT_TRUE(atlas->Find(fmt::format("{}_{}", age, row.buildindex))) << row.index;
   }
 }
 
@@ -65,7 +66,8 @@ TEST(AssetNames, TheSpritesAndClipsThatTheCodeNamesExist) {
   const auto named = LiteralsPassedTo({"SetSprite("});
   EXPECT_THAT(named, testing::Not(testing::IsEmpty()));
   for (const auto& [name, file] : named) EXPECT_TRUE(sprites.contains(name)) << name << " in " << file;
-  for (const auto& [name, file] : LiteralsPassedTo({"->Play("})) EXPECT_TRUE(AnimationClip::Load(name)) << name << " in " << file;
+  for (const auto& [name, file] : LiteralsPassedTo({"->Play("}))
+    EXPECT_TRUE(AnimationClip::Load(name)) << name << " in " << file;
 }
 
 }  // namespace

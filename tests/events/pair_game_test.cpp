@@ -47,9 +47,10 @@ struct EventGame {
 
   int HeartsShown() {
     game.Wait(0.6f);
-    return static_cast<int>(std::ranges::count_if(game.Find("EventHeart").GetAllInChildren<UISprite>(), [](auto* heart) {
-      return heart->SpriteName() == "heart" && heart->GetNode().IsActive() && heart->Alpha() > 0;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(game.Find("EventHeart").GetAllInChildren<UISprite>(), [](auto* heart) {
+          return heart->SpriteName() == "heart" && heart->GetNode().IsActive() && heart->Alpha() > 0;
+        }));
   }
 
   std::string Sprite(std::string_view path) const { return game.Find(path).Get<UISprite>()->SpriteName(); }
@@ -78,7 +79,8 @@ TEST_P(ChapterTest, ItsFiveStagesAreClearedAndItsRewardIsPaid) {
     event.player.Next();
   }
 
-  const std::string piece = "Stand/Tree/" + std::vector<std::string>{"Trunk", "Lights", "Candy", "Bell", "Star"}[chapter - 1];
+  const std::string piece =
+      "Stand/Tree/" + std::vector<std::string>{"Trunk", "Lights", "Candy", "Bell", "Star"}[chapter - 1];
   EXPECT_FALSE(game.IsShown(piece));
   game.Wait(0.5f);
   EXPECT_TRUE(game.IsShown(piece));

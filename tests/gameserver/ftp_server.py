@@ -8,7 +8,7 @@ import subprocess
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import TLS_FTPHandler
+from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
 folder = sys.argv[1]
@@ -20,7 +20,14 @@ subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_para
 logging.basicConfig(filename=f"{folder}/server.log", level=logging.DEBUG)
 
 
+class DataHandler(TLS_DTPHandler):
+    def readable(self):
+        # curl starts the handshake before it names its transfer, which the library would take for a hang-up.
+        return self._ssl_accepting or super().readable()
+
+
 class Handler(TLS_FTPHandler):
+    dtp_handler = DataHandler
     authorizer = DummyAuthorizer()
     authorizer.add_user("pellory", "for-this-test", f"{folder}/files", perm="elradfmw")
     auth_failed_timeout = 0

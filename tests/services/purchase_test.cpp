@@ -49,9 +49,10 @@ class PurchaseTest : public ::testing::Test {
   /// The backend's orders as "product state", where the state is "paid", "open" or the reason of the cancellation.
   std::vector<std::string> Orders() const {
     std::vector<std::string> orders;
-    for (const Database::Row& row : Database(game.Folder() / "backend/backend.db").Execute(
-             "SELECT product_id || ' ' || iif(transaction_id IS NULL, coalesce(cancel_reason, 'open'), 'paid')"
-             " FROM orders ORDER BY rowid")) {
+    for (const Database::Row& row :
+         Database(game.Folder() / "backend/backend.db")
+             .Execute("SELECT product_id || ' ' || iif(transaction_id IS NULL, coalesce(cancel_reason, 'open'), 'paid')"
+                      " FROM orders ORDER BY rowid")) {
       orders.push_back(std::get<std::string>(row[0]));
     }
     return orders;

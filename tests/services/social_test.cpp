@@ -12,7 +12,8 @@ namespace {
 
 class SocialTest : public testing::Test {
  protected:
-  Game game{{.start = GameOptions::Start::Title, .settings = [](Settings& settings) { settings.account = "lovelace"; }}};
+  Game game{
+      {.start = GameOptions::Start::Title, .settings = [](Settings& settings) { settings.account = "lovelace"; }}};
 };
 
 TEST_F(SocialTest, TheScoresSignInFirstAndHoldOnlyWhatWasReportedWhileSignedIn) {

@@ -85,7 +85,8 @@ TEST_F(ListViewTest, ReportsArrivalOnlyForItemsThatExist) {
   Open("horizontal", "300 100", 10);
   int arrivals = 0;
   for (const int index : {7, 10}) {
-    _list.SetFocusOnCenter(index, [&] { ++arrivals; }, true);
+    _list.SetFocusOnCenter(
+        index, [&] { ++arrivals; }, true);
     Frames(100);
     EXPECT_EQ(arrivals, 1);
     EXPECT_EQ(PlaceOf(7), Vec2(0, 0));

@@ -27,7 +27,8 @@ int Run(int argc, char** argv) {
   int width = 720;
   CLI::App* tourCommand = command.add_subcommand("tour", "Pictures every screen and popup, and checks their labels");
   tourCommand->add_option("DIR", tour.folder, "Where the pictures go")->required();
-  tourCommand->add_option("--language", tour.language, "0 Korean, 1 English ... 11 Indonesian")->check(CLI::Range(0, 11));
+  tourCommand->add_option("--language", tour.language, "0 Korean, 1 English ... 11 Indonesian")
+      ->check(CLI::Range(0, 11));
   tourCommand->add_option("--width", width, "Of the pictures, in pixels")->check(CLI::Range(180, 2160));
   tourCommand->add_option("--only", only, "Only the legs whose name contains this");
 

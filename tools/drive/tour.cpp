@@ -23,7 +23,8 @@ std::string FaultOf(UILabel& label) {
     if (!label.GetFont()->dynamicFont->HasGlyph(letter.character)) return "a glyph is missing";
   }
   if (layout.size.x > label.Width() + 1 || layout.size.y > label.Height() + 1) return "it is outside its box";
-  if (layout.fontSize < std::min(kSmallestReadable, label.FontSize())) return fmt::format("it shrank to {}", layout.fontSize);
+  if (layout.fontSize < std::min(kSmallestReadable, label.FontSize()))
+    return fmt::format("it shrank to {}", layout.fontSize);
   return {};
 }
 

@@ -34,7 +34,8 @@ UIPopupBase* ShowMessage(std::string_view title, std::string_view text, std::fun
 UIPopupBase* AskMessage(std::string_view title, std::string_view text, std::function<void(bool)> onAnswer) {
   UIPopupBase* popup = PushCommon(UIPopupPrefab::OkCancel, title, text);
   popup->PopThen([popup, onAnswer = std::move(onAnswer)](int) {
- if (onAnswer) onAnswer(popup->popupParam.msg == UIPopupMsg::Ok); });
+    if (onAnswer) onAnswer(popup->popupParam.msg == UIPopupMsg::Ok);
+  });
   return popup;
 }
 

@@ -41,7 +41,9 @@ float AudioMixerGroup::Gain() const {
   return decibels <= kSilence ? 0 : std::pow(10.f, decibels / 20) * (parent ? parent->Gain() : 1);
 }
 
-AudioMixer::AudioMixer(std::string mixerName, const Element& master) : name(std::move(mixerName)) { AddGroup(master, nullptr); }
+AudioMixer::AudioMixer(std::string mixerName, const Element& master) : name(std::move(mixerName)) {
+  AddGroup(master, nullptr);
+}
 
 void AudioMixer::AddGroup(const Element& element, const AudioMixerGroup* parent) {
   _groups.push_back(std::make_unique<AudioMixerGroup>(
@@ -52,7 +54,8 @@ void AudioMixer::AddGroup(const Element& element, const AudioMixerGroup* parent)
 }
 
 const AudioMixerGroup* AudioMixer::FindGroup(std::string_view part) const {
-  const auto found = std::ranges::find_if(_groups, [part](const auto& group) { return group->name.find(part) != part.npos; });
+  const auto found =
+      std::ranges::find_if(_groups, [part](const auto& group) { return group->name.find(part) != part.npos; });
   return found == _groups.end() ? nullptr : found->get();
 }
 

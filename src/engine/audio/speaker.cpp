@@ -53,7 +53,9 @@ struct Device {
 };
 EngineLocal<Device> device;
 
-SDL_RWops* Reader(const AudioClip& clip) { return SDL_RWFromConstMem(clip.data.data(), static_cast<int>(clip.data.size())); }
+SDL_RWops* Reader(const AudioClip& clip) {
+  return SDL_RWFromConstMem(clip.data.data(), static_cast<int>(clip.data.size()));
+}
 
 void Stream(const std::shared_ptr<const AudioClip>& clip, Voice voice, bool loop) {
   device->music.reset(Mix_LoadMUS_RW(Reader(*clip), 1));

@@ -72,7 +72,8 @@ void DrawList::AddPolygon(const Paint& paint, std::span<const Corner> corners) {
   const int first = static_cast<int>(batch.vertices.size());
   const auto color = Premultiplied(paint);
   for (const auto& [position, source] : corners) {
-    batch.vertices.push_back({Vec2(position.x, _viewSize.y - position.y) * _pixelsPerUnit, color, source / paint.picture->size});
+    batch.vertices.push_back(
+        {Vec2(position.x, _viewSize.y - position.y) * _pixelsPerUnit, color, source / paint.picture->size});
   }
   for (int i = 2; i < std::ssize(corners); ++i) {
     for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
@@ -80,7 +81,9 @@ void DrawList::AddPolygon(const Paint& paint, std::span<const Corner> corners) {
 }
 
 DrawList::Batch& DrawList::BatchFor(const Picture* picture, const Rect& bounds) {
-  const auto cell = [this](Vec2 point) { return glm::clamp(glm::ivec2(point / _viewSize * float{kGridSize}), 0, kGridSize - 1); };
+  const auto cell = [this](Vec2 point) {
+    return glm::clamp(glm::ivec2(point / _viewSize * float{kGridSize}), 0, kGridSize - 1);
+  };
   const glm::ivec2 low = cell(bounds.min), high = cell(bounds.max);
   const std::uint64_t columns = (~std::uint64_t{0} >> (kGridSize - 1 - high.x)) & (~std::uint64_t{0} << low.x);
   const auto rows = [&](Batch& batch) { return std::span(batch.covered).subspan(low.y, high.y - low.y + 1); };

@@ -9,8 +9,8 @@
 
 namespace km {
 
-/// The triangles of one frame, gathered into as few batches as their overlaps allow: a shape joins an earlier batch of its
-/// picture when nothing drawn since lies under it. Clipping is done here, so it never splits a batch.
+/// The triangles of one frame, gathered into as few batches as their overlaps allow: a shape joins an earlier batch of
+/// its picture when nothing drawn since lies under it. Clipping is done here, so it never splits a batch.
 class DrawList {
  public:
   /// `source` is in the picture's units, from its top left.

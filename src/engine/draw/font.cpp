@@ -69,7 +69,8 @@ struct GlyphStore {
 EngineLocal<GlyphStore> store;
 
 std::uint64_t Key(Font::Face face, char32_t character, int pixelSize = 0, int outline = 0) {
-  return std::uint64_t{character} << 32 | static_cast<unsigned>(static_cast<int>(face) << 24 | outline << 12 | pixelSize);
+  return std::uint64_t{character} << 32 |
+         static_cast<unsigned>(static_cast<int>(face) << 24 | outline << 12 | pixelSize);
 }
 
 /// The first of the face's typefaces that has the character, else the game's own.
@@ -83,7 +84,8 @@ const Typeface& TypefaceFor(Font::Face face, char32_t character) {
   const std::string patterns[] = {"Quicksand" + weight, "Noto Sans" + weight,
                                   std::string("Noto Sans CJK ") + regions[static_cast<int>(hanStyle)] + weight,
                                   "Noto Sans Symbols2"};
-  const auto* found = std::ranges::find_if(patterns, [&](const auto& pattern) { return Typeface::Find(pattern).Has(character); });
+  const auto* found =
+      std::ranges::find_if(patterns, [&](const auto& pattern) { return Typeface::Find(pattern).Has(character); });
   return *(chosen = &Typeface::Find(found == std::end(patterns) ? patterns[0] : *found));
 }
 

@@ -22,8 +22,8 @@ Image Image::Load(const std::filesystem::path& file) {
 }
 
 std::string Image::EncodePng() const {
-  const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
-                                                                 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+  const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width,
+                                                                 height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
   std::string png;
   SDL_RWops sink{};
   sink.hidden.unknown.data1 = &png;

@@ -26,7 +26,8 @@ Picture::Picture(std::filesystem::path stem, std::string_view description)
     if (!json.contains("sprites")) return;
     for (const auto& [spriteName, sprite] : json["sprites"].items()) {
       const Vec4 rect = FourNumbers(sprite.at("rect"));
-      sprites[spriteName] = {{rect.x, rect.y}, {rect.z, rect.w}, sprite.contains("border") ? FourNumbers(sprite["border"]) : Vec4(0)};
+      sprites[spriteName] = {
+          {rect.x, rect.y}, {rect.z, rect.w}, sprite.contains("border") ? FourNumbers(sprite["border"]) : Vec4(0)};
     }
   } catch (const nlohmann::json::exception& error) {
     throw AssetError(fmt::format("{}.json: {}", _stem.string(), error.what()));

@@ -96,7 +96,8 @@ SDL_Texture* Renderer::TextureOf(const Picture& picture, float pixelsPerUnit) {
     const Image image = picture.ReadPixels(density);
     if (image.IsEmpty()) ReportAssetProblem("the pixels of " + picture.name + " cannot be read");
     upload = {picture.Life(),
-              TextureHandle(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height)),
+              TextureHandle(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                              image.width, image.height)),
               density, picture.image.width};
     SDL_SetTextureBlendMode(upload.texture.get(), PremultipliedBlend());
     UploadRows(upload.texture.get(), image, 0, image.height);

@@ -34,7 +34,8 @@ bool SetProperty(Node& node, std::string_view property, float value) {
   } else if (property == "active") {
     node.SetActive(value >= 0.5f);
   } else {
-    return std::ranges::any_of(node.Components(), [&](const auto& component) { return component->Animate(property, value); });
+    return std::ranges::any_of(node.Components(),
+                               [&](const auto& component) { return component->Animate(property, value); });
   }
   return true;
 }
@@ -71,7 +72,8 @@ void Animation::Sample(const AnimationClip& clip, float time) {
   for (const AnimationClip::Track& track : clip.tracks) {
     Node* node = GetNode().Find(track.path);
     if (!node || !SetProperty(*node, track.property, track.curve(time))) {
-      ReportAssetProblem(GetNode().Path() + ": clip " + clip.name + " finds no " + track.property + " at \"" + track.path + "\"");
+      ReportAssetProblem(GetNode().Path() + ": clip " + clip.name + " finds no " + track.property + " at \"" +
+                         track.path + "\"");
     }
   }
 }

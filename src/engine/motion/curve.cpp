@@ -58,15 +58,16 @@ float Evaluate(Ease ease, float t) {
 }
 
 Curve Curve::Read(const Element& element, std::string_view attribute, Ease fallback) {
-  const int ease = element.Choice("ease",
-                                  {"linear", "in-quad", "out-quad", "in-out-quad", "in-cubic", "out-cubic", "in-out-cubic",
-                                   "in-quart", "out-quart", "in-sine", "out-sine", "in-out-sine", "in-back", "out-back",
-                                   "out-bounce", "step", "smooth"},
-                                  static_cast<int>(fallback));
+  const int ease = element.Choice(
+      "ease",
+      {"linear", "in-quad", "out-quad", "in-out-quad", "in-cubic", "out-cubic", "in-out-cubic", "in-quart", "out-quart",
+       "in-sine", "out-sine", "in-out-sine", "in-back", "out-back", "out-bounce", "step", "smooth"},
+      static_cast<int>(fallback));
   std::vector<Key> keys;
   for (const std::string& word : element.Words(attribute)) {
     Key key{};
-    if (std::sscanf(word.c_str(), "%f:%f", &key.time, &key.value) == 2 && (keys.empty() || key.time >= keys.back().time)) {
+    if (std::sscanf(word.c_str(), "%f:%f", &key.time, &key.value) == 2 &&
+        (keys.empty() || key.time >= keys.back().time)) {
       keys.push_back(key);
     } else {
       element.Report("\"" + word + "\" is not a key in rising order");

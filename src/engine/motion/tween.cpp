@@ -94,15 +94,18 @@ Tween Tween::Progress(Node& owner, float seconds, std::function<void(float)> app
 }
 
 Tween Tween::Move(Node& node, Vec3 worldPosition, float seconds) {
-  return To<Vec3>(node, [&node] { return node.Position(); }, [&node](Vec3 v) { node.SetPosition(v); }, worldPosition, seconds);
+  return To<Vec3>(
+      node, [&node] { return node.Position(); }, [&node](Vec3 v) { node.SetPosition(v); }, worldPosition, seconds);
 }
 
 Tween Tween::LocalMove(Node& node, Vec3 position, float seconds) {
-  return To<Vec3>(node, [&node] { return node.LocalPosition(); }, [&node](Vec3 v) { node.SetLocalPosition(v); }, position, seconds);
+  return To<Vec3>(
+      node, [&node] { return node.LocalPosition(); }, [&node](Vec3 v) { node.SetLocalPosition(v); }, position, seconds);
 }
 
 Tween Tween::Scale(Node& node, Vec3 scale, float seconds) {
-  return To<Vec3>(node, [&node] { return node.LocalScale(); }, [&node](Vec3 v) { node.SetLocalScale(v); }, scale, seconds);
+  return To<Vec3>(
+      node, [&node] { return node.LocalScale(); }, [&node](Vec3 v) { node.SetLocalScale(v); }, scale, seconds);
 }
 
 Tween Tween::LocalRotate(Node& node, Quat rotation, float seconds) {

@@ -37,8 +37,8 @@ Image Camera::Render(int pixelWidth, int pixelHeight) const {
 }
 
 Camera* Camera::ForLayer(int layer) {
-  const auto found =
-      std::ranges::find_if(*liveCameras, [layer](Camera* camera) { return !camera->offscreen && camera->Shows(layer); });
+  const auto found = std::ranges::find_if(
+      *liveCameras, [layer](Camera* camera) { return !camera->offscreen && camera->Shows(layer); });
   return found == liveCameras->end() ? nullptr : *found;
 }
 

@@ -90,7 +90,9 @@ int Element::Int(std::string_view name, int fallback) const {
   return Has(name) ? static_cast<int>(Float(name)) : fallback;
 }
 
-bool Element::Bool(std::string_view name, bool fallback) const { return Choice(name, {"false", "true"}, fallback) == 1; }
+bool Element::Bool(std::string_view name, bool fallback) const {
+  return Choice(name, {"false", "true"}, fallback) == 1;
+}
 
 Vec2 Element::Pair(std::string_view name, Vec2 fallback) const {
   const std::vector<float> numbers = Floats(name);

@@ -124,11 +124,14 @@ Node* Node::Child(std::string_view path) const {
 }
 
 void Node::ThrowMissing(const std::type_info& type) const {
-  const std::unique_ptr<char, void (*)(void*)> typeName(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  const std::unique_ptr<char, void (*)(void*)> typeName(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                        std::free);
   throw std::runtime_error(fmt::format("{} has no {}", Path(), typeName ? typeName.get() : type.name()));
 }
 
-bool Node::IsBelow(const Node& ancestor) const { return _parent && (_parent == &ancestor || _parent->IsBelow(ancestor)); }
+bool Node::IsBelow(const Node& ancestor) const {
+  return _parent && (_parent == &ancestor || _parent->IsBelow(ancestor));
+}
 
 std::string Node::Path() const { return Parent() ? Parent()->Path() + "/" + name : name; }
 

@@ -56,8 +56,6 @@ void Scenes::Enlist(Component& component) { state->starting.emplace_back(&compon
 
 void Scenes::Doom(Node& node) { state->doomed.emplace_back(&node); }
 
-
-
 void Scenes::RunStarts() {
   for (size_t i = 0; i < state->starting.size(); ++i) {
     Component* component = state->starting[i];
@@ -80,7 +78,8 @@ void Scenes::RunLateUpdates() {
   for (Component* component : state->lateUpdating) {
     if (component && component->_running) component->LateUpdate();
   }
-  std::erase_if(state->lateUpdating, [](const Ref<Component>& component) { return !component || !component->_lateUpdates; });
+  std::erase_if(state->lateUpdating,
+                [](const Ref<Component>& component) { return !component || !component->_lateUpdates; });
 }
 
 void Scenes::Broadcast(const std::function<void(Component&)>& message) {

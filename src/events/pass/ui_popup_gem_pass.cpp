@@ -21,7 +21,8 @@
 namespace km {
 namespace {
 
-const auto kType = ComponentType<UIPopupGemPass>("UIPopupGemPass").Handler("ClickVipPass", &UIPopupGemPass::ClickVipPass);
+const auto kType =
+    ComponentType<UIPopupGemPass>("UIPopupGemPass").Handler("ClickVipPass", &UIPopupGemPass::ClickVipPass);
 
 constexpr float kRowPitch = 138;
 /// With this row at the top, the list has reached its end.
@@ -32,7 +33,6 @@ constexpr float kSpringStrength = 5;
 constexpr float kLastRowInView = 660;
 constexpr float kLastItemShownY = -14.6f, kLastItemHiddenY = -167;
 constexpr float kSlideSpeed = 3;
-
 
 }  // namespace
 

@@ -14,7 +14,6 @@ class GeneralShare : public EngineSingleton<GeneralShare> {
   /// Writes the picture to "ShareImage.png" in the data folder. When that fails, the text alone is shared.
   void shareImageWithText(const std::string& title, const std::string& text, const Image& _textureShareImage);
   void shareText(const std::string& title, const std::string& text);
-
 };
 
 }  // namespace km

@@ -11,7 +11,6 @@ class NativeManager : public EngineSingleton<NativeManager> {
  public:
   /// Two capitals such as "DE"; empty when the locale names no country.
   std::string GetCountry() const;
-
 };
 
 }  // namespace km

@@ -18,14 +18,15 @@ auto OnController(void (IngameUIController::*click)()) {
 }
 
 const auto kResultType = ComponentType<ResultWidgets>("ResultWidgets")
-.Handler("ClickResultPointOk", OnController(&IngameUIController::ClickResultPointOk))
-.Handler("ClickDouble", OnController(&IngameUIController::ClickDouble))
-.Handler("ClickVideoSkipDouble", OnController(&IngameUIController::ClickVideoSkipDouble))
-.Handler("ClickDoneResult", OnController(&IngameUIController::ClickDoneResult))
-.Handler("ClickNewGameResult", OnController(&IngameUIController::ClickNewGameResult));
-const auto kEarlyType = ComponentType<EarlyWidgets>("EarlyWidgets")
-.Handler("ClickEalryPointOk", OnController(&IngameUIController::ClickEalryPointOk))
-.Handler("ClickEalryAgeCompleteOk", OnController(&IngameUIController::ClickEalryAgeCompleteOk));
+                             .Handler("ClickResultPointOk", OnController(&IngameUIController::ClickResultPointOk))
+                             .Handler("ClickDouble", OnController(&IngameUIController::ClickDouble))
+                             .Handler("ClickVideoSkipDouble", OnController(&IngameUIController::ClickVideoSkipDouble))
+                             .Handler("ClickDoneResult", OnController(&IngameUIController::ClickDoneResult))
+                             .Handler("ClickNewGameResult", OnController(&IngameUIController::ClickNewGameResult));
+const auto kEarlyType =
+    ComponentType<EarlyWidgets>("EarlyWidgets")
+        .Handler("ClickEalryPointOk", OnController(&IngameUIController::ClickEalryPointOk))
+        .Handler("ClickEalryAgeCompleteOk", OnController(&IngameUIController::ClickEalryAgeCompleteOk));
 
 /// The board's colour, darkened for the plates and for the rows on them.
 constexpr Color kPanelShade{0.7f, 0.7f, 0.7f};

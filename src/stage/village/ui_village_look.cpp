@@ -67,8 +67,8 @@ void UIVillage::PlayTrack(int track) {
 void UIVillage::FadeBoardTo(Color target) {
   const Color from = _cardBoardBackSpr->GetColor();
   _colorChangeProc.Stop();
-  _colorChangeProc = StartRoutine(
-      Ramp(kBoardFadeSeconds, [=, this](float t) { _cardBoardBackSpr->SetColor(t < 1 ? Lerp(from, target, t) : target); }));
+  _colorChangeProc = StartRoutine(Ramp(
+      kBoardFadeSeconds, [=, this](float t) { _cardBoardBackSpr->SetColor(t < 1 ? Lerp(from, target, t) : target); }));
 }
 
 void UIVillage::ShowPromotionBackdrop(const CAge& tile) {
