@@ -181,6 +181,18 @@ TEST_F(TableTest, ACardThatIsTakenWhileItSlidesAlongTheFanStillReturnsToItsSlot)
   player.CheckBoard();
 }
 
+TEST_F(DrawThreeTest, ASimpleMoveIsSoughtAmongColumnTopsAndEveryThirdStockCard) {
+  const std::pair<TableLayout, bool> cases[] = {
+      {{{"S13", "H12"}, "S12 D13 C13 H11", "H13"}, true},
+      {{{"S13"}, "S12 D13 C13 H11", "H12 H13"}, true},
+      {{{"S13"}, "S12 D13 C13 H11", "H13 H12"}, false},
+  };
+  for (const auto& [layout, possible] : cases) {
+    Arrange(layout);
+    EXPECT_EQ(Board().CardCompletePossible(), possible) << player.Describe();
+  }
+}
+
 TEST_F(TableTest, OnlyAPassInWhichNothingWasPlayedCostsPoints) {
   Arrange({{"-S13 D13"}, "S12 D12 C12 H11", "H13 C13 H12"}, 50);
   const auto passAndRecycle = [&] {

@@ -89,8 +89,9 @@ class RestlessPlayer : public TableGame {
     game.Release();
   }
 
+  /// By its button, which unlike the back key also stops cards in the air.
   void Pause() {
-    game.Back();
+    game.TapAt(UIToolkit::ScreenCenter(game.Find("TopInfoPanel/Pause")));
     if (Stage()._isPause && Chance(50)) Board().SwitchCardPos(Chance(50) ? CARD_POS::LEFT : CARD_POS::RIGHT);
   }
 

@@ -21,6 +21,7 @@ TEST_F(DrawThreeTest, AClosedDealComesBackWithItsClockAndItsUndoStack) {
   EXPECT_EQ(player.Describe(), closed);
   EXPECT_EQ(Stage()._gameKind, GAME_KIND::THREE);
   EXPECT_EQ(Stage()._gameTime, clock);
+  EXPECT_THAT(game.Text("Mission/subject"), testing::StartsWith("0/"));
   for (size_t i = history.size(); i-- > 0;) ExpectUndoGives(history[i]);
 
   player.Draw();
