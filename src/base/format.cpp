@@ -57,7 +57,7 @@ void RoundHalfAway(Decimal& number, size_t decimals) {
       *digit = carry ? '0' : static_cast<char>(*digit + 1);
     }
   }
-  if (carry) number.whole.insert(0, "1");
+  if (carry) number.whole.insert(0, 1, '1');
 }
 
 std::string Lay(Decimal number, const NumberLayout& layout, const Culture& culture) {
