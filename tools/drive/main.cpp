@@ -5,6 +5,7 @@
 #include <new>
 
 #include "drive/bench.h"
+#include "drive/soak.h"
 #include "drive/tour.h"
 
 namespace {
@@ -36,7 +37,18 @@ int Run(int argc, char** argv) {
   CLI::App* benchCommand = command.add_subcommand("bench", "Measures frame times, draw calls and allocations");
   benchCommand->add_flag("--json", asJson, "Print JSON instead of a table");
 
+  km::SoakOptions soak;
+  CLI::App* soakCommand =
+      command.add_subcommand("soak", "Plays the whole game at random, and stops at the first fault");
+  soakCommand->add_option("--seed", soak.seed, "The same seed repeats the same run")->capture_default_str();
+  soakCommand->add_option("--frames", soak.frames, "At least so many are played, 50 to a second of play")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  soakCommand->add_flag("--trace", soak.trace, "Print every action");
+  soakCommand->add_option("--picture", soak.picture, "A PNG file for the screen at the fault");
+
   CLI11_PARSE(command, argc, argv);
+  if (*soakCommand) return km::Soak(soak) ? EXIT_SUCCESS : EXIT_FAILURE;
   if (*benchCommand) {
     fmt::print("{}\n", km::Bench([] { return allocations; }, asJson));
     return EXIT_SUCCESS;

@@ -1,0 +1,188 @@
+#include "drive/soak.h"
+
+#include <fmt/format.h>
+
+#include <thread>
+
+#include "base/log.h"
+#include "core/game_manager.h"
+#include "core/ui/ui_popup_base.h"
+#include "drive/soak/inspector.h"
+#include "drive/soak/mishaps.h"
+#include "drive/soak/paid_goods.h"
+#include "drive/soak/random_player.h"
+#include "drive/soak/starting_point.h"
+#include "engine/engine.h"
+#include "engine/scene/scenes.h"
+#include "stage/stage_manager.h"
+
+namespace km {
+namespace soak {
+namespace {
+
+/// Frames in which wandering must find the way on: ten minutes of play.
+constexpr int kPatience = 30'000;
+
+GameOptions WithSeed(GameOptions options, std::uint64_t seed) {
+  options.seed = seed;
+  return options;
+}
+
+/// One player's life: random play and mishaps, and now and then the proof that the game still leads on.
+class Life {
+ public:
+  Life(std::uint64_t seed, Journal& journal)
+      : _journal(journal), _dice(seed), _game(WithSeed(RandomStartingPoint(_dice), seed)) {
+    _game.options.platform = [this](Platform& platform) {
+      platform.device.country = _dice.Pick({"US", "DE"});
+      _mishaps.Apply();
+      Engine::Current().AddPoller([this] { WatchFrame(); });
+    };
+  }
+
+  void Live(std::int64_t frames) {
+    _game.Kill();
+    while (_journal.frame < frames) {
+      Do([this] {
+        _dice.RunOneOf({
+            {2000, [this] { _player.Act(); }},
+            {120, [this] { _mishaps.Strike(); }},
+            {5, [this] { End(); }},
+            {3, [this] { ExpectWayOn(); }},
+        });
+      });
+    }
+    ExpectWayOn();
+    ExpectPurchasesDelivered();
+  }
+
+  std::string Situation() const { return _inspector.Situation(); }
+
+  void Picture(const std::filesystem::path& file) {
+    if (!file.empty() && !_game.HasQuit()) _game.Screenshot(file);
+  }
+
+ private:
+  /// Starts the game first if it has ended. The player may quit it in the middle of an action.
+  void Do(const std::function<void()>& action) {
+    if (_game.HasQuit()) Launch();
+    try {
+      action();
+    } catch (const HarnessError&) {
+      if (!_game.HasQuit()) throw;
+    }
+    if (!_game.HasQuit()) Inspector::Examine();
+  }
+
+  void Launch() {
+    _journal.Reach("play", "launches");
+    ++_game.options.seed;
+    _game.Launch();
+    _game.Step();
+  }
+
+  void WatchFrame() {
+    ++_journal.frame;
+    if (Scenes::ActiveName() != "Title" && Scenes::ActiveName() != "Stage") return;
+    WatchCloudLoad();
+    _paidGoods.Watch();
+    _inspector.Watch();
+  }
+
+  /// Only the cloud save's popup replaces the record, and none of the game's other ways changes it meanwhile.
+  void WatchCloudLoad() {
+    const bool isOpen = UIPopupBase::GetPopupTagName("ui_popup_datasync");
+    if (!isOpen) return _recordUnderSync.reset();
+    const PlayerState& record = PlayerRecord();
+    if (_recordUnderSync && *_recordUnderSync != record) {
+      _journal.Reach("play", "cloud loads");
+      // Else nobody could tell which of the two records the next launch should find.
+      _mishaps.SetDiskFull(false);
+      Platform::Get().prefs.Flush();
+      _paidGoods.AcceptReplacedRecord();
+    }
+    _recordUnderSync = record;
+  }
+
+  void End() {
+    // A new launch would hide a dead end.
+    if (_dice.Chance(30)) ExpectWayOn();
+    if (_dice.Chance(50)) {
+      _journal.Reach("mishaps", "closed");
+      _game.Quit();
+    } else {
+      _journal.Reach("mishaps", "killed");
+      _mishaps.Crash();
+    }
+  }
+
+  void WanderUntil(std::string_view what, const std::function<bool()>& isThere, const std::function<void()>& step) {
+    for (const std::int64_t limit = _journal.frame + kPatience; _game.HasQuit() || !isThere(); Do(step)) {
+      if (_journal.frame > limit) throw HarnessError(fmt::format("no way leads to {}", what));
+    }
+  }
+
+  void WanderToLobby() {
+    WanderUntil(
+        "the lobby", [this] { return _inspector.IsLobbyAtRest(); }, [this] { _player.Wander(); });
+  }
+
+  /// From wherever the player is, touches and the back key must lead to the lobby, and from there into a deal.
+  void ExpectWayOn() {
+    _journal.Reach("play", "ways on sought");
+    _mishaps.Heal();
+    WanderToLobby();
+    WanderUntil("a deal", Inspector::IsTableReady, [this] {
+      if (_inspector.IsLobbyAtRest()) return _game.Tap("StartCheck");
+      _dice.Chance(30) ? _player.Wander() : _game.Wait(0.5f);
+    });
+  }
+
+  /// The store and the ledger hand over what they still hold at the start of the stage.
+  void ExpectPurchasesDelivered() {
+    _mishaps.Crash();
+    Launch();
+    _game.WaitUntil("the stage", StageManager::Existing);
+    _game.Wait(5);
+    _paidGoods.ExpectAllDelivered();
+  }
+
+  void NoteLog(std::string_view line) {
+    if (std::this_thread::get_id() != _thread) return;
+    if (line == "Upload : True") _journal.Reach("play", "cloud saves");
+    _journal.Note(fmt::format("  log: {}", line));
+  }
+
+  Journal& _journal;
+  Dice _dice;
+  Game _game;
+  RandomPlayer _player{_game, _dice, _journal};
+  Mishaps _mishaps{_game, _dice, _journal};
+  Inspector _inspector{_game, _journal};
+  PaidGoods _paidGoods{_journal};
+  std::optional<PlayerState> _recordUnderSync;
+  const std::thread::id _thread = std::this_thread::get_id();
+  Log::Subscription _log{[this](LogLevel, std::string_view line) { NoteLog(line); }};
+};
+
+}  // namespace
+}  // namespace soak
+
+bool Soak(const SoakOptions& options) {
+  // Failures are made on purpose here, so their lines go to the journal alone.
+  Log::SetConsoleLevel(static_cast<LogLevel>(ToInt(LogLevel::Error) + 1));
+  soak::Journal journal(options.trace);
+  std::optional<soak::Life> life;
+  try {
+    life.emplace(options.seed, journal).Live(options.frames);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}seed {}, frame {}: {} ({})\n", journal.LastLines(), options.seed, journal.frame, error.what(),
+               life ? life->Situation() : "before the first frame");
+    if (life) life->Picture(options.picture);
+    return false;
+  }
+  fmt::print("{}seed {}: {} frames without a fault\n", journal.Reached(), options.seed, journal.frame);
+  return true;
+}
+
+}  // namespace km

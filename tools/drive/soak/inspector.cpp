@@ -1,0 +1,132 @@
+#include "drive/soak/inspector.h"
+
+#include <fmt/format.h>
+
+#include <numeric>
+
+#include "core/game_manager.h"
+#include "core/storage/secure_prefs.h"
+#include "core/ui/ui_popup_base.h"
+#include "engine/engine.h"
+#include "engine/scene/scenes.h"
+#include "engine/time.h"
+#include "events/event_card_manager.h"
+#include "harness/table_player.h"
+#include "platform/overlay/sheet.h"
+#include "stage/ingame_ui_controller.h"
+#include "stage/stage_manager.h"
+#include "table/card_manager.h"
+
+namespace km::soak {
+namespace {
+
+void ExpectNoNegativeCount(const StageManager* stage) {
+  const PlayData& record = PlayerRecord();
+  const std::pair<const char*, int> counts[] = {
+      {"hints", record._hintItemCount},
+      {"undos", record._undoItemCount},
+      {"shuffles", record._shuffleItemCount},
+      {"magics", record._magicItemCount},
+      {"keepers", record._maintainItemCount},
+      {"tickets", record._rewardVideoSkipCount},
+      {"hearts", record._eventInfo.i32CPoint},
+      {"wins in a row", record._winningStreakPoint},
+      {"points in the building", record._ageLevelAddedPoint},
+      {"points of the mission", record._currentDailyPoint},
+      {"points of the deal", stage ? stage->_point : 0},
+  };
+  for (const auto& [name, count] : counts) {
+    if (count < 0) throw HarnessError(fmt::format("there are {} {}", count, name));
+  }
+}
+
+/// The stand-in screen on top; empty when there is none.
+std::string TopSheet() {
+  const Node* root = Scenes::Find("StandIns");
+  const Node* top = root && root->ChildCount() > 0 ? root->ChildAt(root->ChildCount() - 1) : nullptr;
+  return top && top->Get<Sheet>() ? top->name : "";
+}
+
+bool TakesInput(GAME_STATUS status) {
+  const StageManager* stage = StageManager::Existing();
+  if (!stage || stage->_gameStatus != status || stage->_preGameStatus != status || stage->_isPause) return false;
+  const GameManager& game = *GameManager::Instance();
+  return game.CAN_CLICK && game.CAN_ESC && !game._isLoading && !game._isOnLoading && UIPopupBase::PopupCount() == 0 &&
+         Time::Scale() == 1 && Engine::Current().HasFocus();
+}
+
+}  // namespace
+
+void Inspector::Watch() {
+  const StageManager* stage = StageManager::Existing();
+  ExpectNoNegativeCount(stage);
+  CountScreens();
+  if (!stage) return;
+
+  PlayData& record = PlayerRecord();
+  const VipPassData& pass = record._userVipPass.GetCurrentWeekendEventData();
+  const auto sum = [](const auto& values) { return std::accumulate(values.begin(), values.end(), 0); };
+  CountRise("deals", CardManager::Instance()->_isInGame);
+  CountRise("auto-completes", CardManager::Instance()->_isAutoCompleteYes);
+  CountRise("wins", record._winningStreakPoint);
+  CountRise("transfers", IngameUIController::Instance()->_isLevelUpPointProc);
+  CountRise("buildings", record._ageLevel);
+  CountRise("ages", ToInt(record._ageKind));
+  CountRise("missions", record._isGetRewardDailyMission);
+  CountRise("pair boards", EventCardManager::Existing() && EventCardManager::Instance()->_isEventGameStart);
+  CountRise("pair boards won", record._eventInfo.i32StageID);
+  CountRise("pass levels", pass._level);
+  CountRise("pass rewards", sum(pass.isNormalRewardList) + sum(pass.isVipRewardList));
+  CountRise("letters", sum(record._userHolidayEvent.getStringCount));
+  CountRise("letter rewards", record._userHolidayEvent.isGetReward);
+}
+
+void Inspector::CountRise(const char* what, int value) {
+  int& last = _lastValues.try_emplace(what, value).first->second;
+  if (std::exchange(last, value) < value) _journal.Reach("play", what);
+}
+
+void Inspector::CountScreens() {
+  const int popups = UIPopupBase::PopupCount();
+  const std::string popup = _game.TopPopup(), sheet = TopSheet();
+  if (popups > _lastPopupCount || (popups == _lastPopupCount && popup != _lastPopup)) {
+    _journal.Reach("popups", popup.substr(popup.starts_with("ui_popup_") ? std::size("ui_popup") : 0));
+  }
+  if (!sheet.empty() && sheet != _lastSheet) _journal.Reach("sheets", sheet);
+  _lastPopupCount = popups;
+  _lastPopup = popup;
+  _lastSheet = sheet;
+}
+
+void Inspector::Examine() {
+  const StageManager* stage = StageManager::Existing();
+  if (!stage) return;
+  if (SecurePrefs::HasKey(GameManager::kUnreadableRecordKey)) throw HarnessError("the stored record was unreadable");
+  if (!CPlayerData(PlayerRecord()).IsInRange()) {
+    throw HarnessError("the record is out of range: " + CPlayerData(PlayerRecord()).ToJson());
+  }
+  if (CardManager::Instance()->_isInGame && stage->_canGameSave) TablePlayer::CheckBoard();
+}
+
+bool Inspector::IsLobbyAtRest() const {
+  return TakesInput(GAME_STATUS::LOBBY) && GameManager::Instance()->CAN_SCROLL_DRAG &&
+         CardManager::Instance()->_wholeCardList.empty() && !IngameUIController::Instance()->_isLevelUpPointProc &&
+         _game.CanTap("StartCheck") && _game.CanTap("BottomPanel/Shop");
+}
+
+bool Inspector::IsTableReady() { return TakesInput(GAME_STATUS::PLAY) && CardManager::Instance()->IsFree(); }
+
+std::string Inspector::Situation() const {
+  const StageManager* stage = _game.HasQuit() ? nullptr : StageManager::Existing();
+  if (!stage) return "not on the stage";
+  const GameManager& game = *GameManager::Instance();
+  return fmt::format(
+      "status {}, popup \"{}\", sheet \"{}\", CAN_CLICK {}, CAN_ESC {}, CAN_SCROLL_DRAG {}, overlay {}, paused {}, "
+      "time "
+      "scale {}, {} cards, transfer {}",
+      ToInt(stage->_gameStatus), _game.TopPopup(), TopSheet(), game.CAN_CLICK, game.CAN_ESC, game.CAN_SCROLL_DRAG,
+      game._isOnLoading, stage->_isPause, Time::Scale(), CardManager::Instance()->_wholeCardList.size(),
+      IngameUIController::Instance()->_isLevelUpPointProc);
+}
+
+}  // namespace km::soak

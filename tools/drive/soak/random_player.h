@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "drive/soak/dice.h"
+#include "drive/soak/journal.h"
+#include "harness/game.h"
+
+namespace km {
+class CCard;
+}
+
+namespace km::soak {
+
+/// A player who does anything at any frame and waits for nothing. Of the controls within reach it prefers those that it
+/// has used least, which leads it deep into the game.
+class RandomPlayer {
+ public:
+  RandomPlayer(Game& game, Dice& dice, Journal& journal) : _game(game), _dice(dice), _journal(journal) {}
+
+  /// One touch, drag or key, and some frames after it.
+  void Act();
+  /// Like `Act`, with only what leads from one screen to another.
+  void Wander();
+
+ private:
+  struct Control {
+    std::string path;
+    Vec2 point;
+  };
+
+  std::optional<Control> PickControl();
+  Vec2 Centre(std::string_view path) const;
+  void TapAt(std::string_view what, Vec2 point);
+  void TapControl();
+  void HoldControl();
+  void Fumble();
+  void Scroll();
+  void Back();
+  void Idle();
+  Vec2 AnyPoint();
+
+  void PlayCards();
+  const CCard& AnyCard();
+  void TapCard();
+  void DragCard();
+  void SkipTowardsWin();
+  void PlayPairs();
+
+  Game& _game;
+  Dice& _dice;
+  Journal& _journal;
+  /// By a control's path.
+  std::map<std::string, int> _uses;
+};
+
+}  // namespace km::soak
