@@ -28,6 +28,20 @@ class Random {
   static float Range(float min, float max);
   static float Value() { return Range(0.f, 1.f); }
 
+  /// One entry of a list that is not empty.
+  template <class List>
+  static auto Pick(const List& list) {
+    return list[Range(0, static_cast<int>(list.size()))];
+  }
+  /// The same, and the entry leaves the list.
+  template <class List>
+  static auto TakeFrom(List& list) {
+    const auto place = list.begin() + Range(0, static_cast<int>(list.size()));
+    auto entry = std::move(*place);
+    list.erase(place);
+    return entry;
+  }
+
   template <class List>
   static void Shuffle(List& list) {
     for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[Range(0, i + 1)]);

@@ -76,12 +76,12 @@ class EventCardManager : public SingletonBase<EventCardManager> {
   /// Takes a heart, and tells whether it was the last.
   bool IsGameOver();
   void CheckGameClear();
+  void Updateitem();
   void ReOpenUiEvent();
 
   /// The cards that a hint may show; none when no hint can be given now.
   std::vector<Ref<EventCard>> HintCandidates();
   void OfferHintShop();
-  void SpendHint();
   Routine WaitHintProc();
   Routine WaitHintProc2(int cardCount);
   void EndPairHint();

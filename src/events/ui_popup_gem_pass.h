@@ -27,6 +27,7 @@ class UIPopupGemPass : public UIPopupBase {
   void OnClickBackgroundPopup() override { OnPopupCancel(); }
   void Update() override;
 
+  void RefreshLastItem();
   void RefreshVipPanel();
   Routine TimeProc();
   void StartNewWeek();

@@ -28,8 +28,7 @@ int DrawMissingLetter(const std::vector<int>& counts) {
   for (int letter = 0; letter < std::ssize(counts); ++letter) {
     if (counts[letter] == 0) missing.push_back(letter);
   }
-  if (missing.empty()) return UserHolidayEvent::kNoLetter;
-  return missing[Random::Range(0, static_cast<int>(missing.size()))];
+  return missing.empty() ? UserHolidayEvent::kNoLetter : Random::Pick(missing);
 }
 
 int DrawLetter(const std::vector<int>& counts) {

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "base/clock.h"
 #include "core/data/data_manager.h"
 #include "core/record/play_data.h"
 #include "core/saturate.h"
+#include "events/pass/pass_rules.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace km {
@@ -26,13 +26,6 @@ bool Holds(const std::vector<bool>& claims, int index) { return index >= 0 && in
 void Claim(std::vector<bool>& claims, int index) {
   if (Holds(claims, index)) claims[index] = true;
   SavePlayerRecord();
-}
-
-std::optional<int> FirstUnclaimed(const std::vector<bool>& claims, int level) {
-  for (int index = 0; index < level && Holds(claims, index); ++index) {
-    if (!claims[index]) return index;
-  }
-  return std::nullopt;
 }
 
 void Repair(VipPassData& week) {
@@ -78,10 +71,10 @@ int VipPassData::AddGem(int exp) {
 }
 
 std::string VipPassData::IsExistReward() const {
-  if (const auto index = FirstUnclaimed(isNormalRewardList, _level)) return fmt::format("normal{}", *index);
-  if (const auto index = FirstUnclaimed(isVipRewardList, _level); index && _hasVipPass) {
-    return fmt::format("vip{}", *index);
-  }
+  const int free = FirstUnclaimed(isNormalRewardList).value_or(_level);
+  if (free < _level) return fmt::format("normal{}", free);
+  const int vip = FirstUnclaimed(isVipRewardList).value_or(_level);
+  if (_hasVipPass && vip < _level) return fmt::format("vip{}", vip);
   return {};
 }
 

@@ -57,37 +57,37 @@ void KestrelmoorClient::Call(const char* key, NetworkDelegate callback, bool (Re
 }
 
 void KestrelmoorClient::RequestPublicInfo(NetworkDelegate callback) {
-  Call("PUBLICINFO", std::move(callback), &Requests::PublicInfo, {.eStoreType = GetStoreType()},
+  Call(PUBLIC_INFO_KEY, std::move(callback), &Requests::PublicInfo, {.eStoreType = GetStoreType()},
        _notifyhandler.OnPublicInfo);
 }
 
 void KestrelmoorClient::RequestPublicData(NetworkDelegate callback) {
-  Call("PUBLICDATA", std::move(callback), &Requests::PublicData, {.eStoreType = GetStoreType()},
+  Call(PUBLIC_DATA_KEY, std::move(callback), &Requests::PublicData, {.eStoreType = GetStoreType()},
        _notifyhandler.OnPublicData);
 }
 
 void KestrelmoorClient::StartGame(NetworkDelegate callback) {
-  Call("STARTGAME", std::move(callback), &Requests::StartGame, {}, _notifyhandler.OnStartGame);
+  Call(STARTGAME_KEY, std::move(callback), &Requests::StartGame, {}, _notifyhandler.OnStartGame);
 }
 
 void KestrelmoorClient::EndGame(NetworkDelegate callback) {
   const CEndGameRequest request{
       .cPlayInfo = CurrentPlayInfo(), .cAgeInfo = CurrentAgeInfo(), .cDailyMissionInfo = Missions()};
-  Call("ENDGAME", std::move(callback), &Requests::EndGame, request, _notifyhandler.OnEndGame);
+  Call(ENDGAME_KEY, std::move(callback), &Requests::EndGame, request, _notifyhandler.OnEndGame);
 }
 
 void KestrelmoorClient::UpdateAge(NetworkDelegate callback) {
-  Call("UPDATEAGE", std::move(callback), &Requests::UpdateAge, {.cAgeInfo = CurrentAgeInfo()},
+  Call(UPDATEAGE_KEY, std::move(callback), &Requests::UpdateAge, {.cAgeInfo = CurrentAgeInfo()},
        _notifyhandler.OnUpdateAge);
 }
 
 void KestrelmoorClient::UpdateExtraInfo(NetworkDelegate callback) {
-  Call("EXTRAINFO", std::move(callback), &Requests::UpdateExtra, {.cExtraInfo = CurrentExtraInfo()},
+  Call(EXTRAINFO_KEY, std::move(callback), &Requests::UpdateExtra, {.cExtraInfo = CurrentExtraInfo()},
        _notifyhandler.OnUpdateExtra);
 }
 
 void KestrelmoorClient::CheckUserType(NetworkDelegate callback, std::string userId) {
-  Call("CHECKLOGIN", std::move(callback), &Requests::CheckUserType, {.strUID = std::move(userId)},
+  Call(CHECK_LOGIN_KEY, std::move(callback), &Requests::CheckUserType, {.strUID = std::move(userId)},
        _notifyhandler.OnCheckUserType);
 }
 
@@ -95,7 +95,7 @@ void KestrelmoorClient::Synchronization(NetworkDelegate callback) {
   auto request = WholeProgress<CSynchronizationRequest>();
   request.i64PID = NetworkManager::Instance()->_userPid;
   request.cDailyMissionInfo = CurrentMissionInfo(TimeOrNow(PlayerRecord()._dailyMissionTime));
-  Call("SYNC", std::move(callback), &Requests::Synchronization, request, _notifyhandler.OnSynchronization);
+  Call(SYNC_KEY, std::move(callback), &Requests::Synchronization, request, _notifyhandler.OnSynchronization);
 }
 
 void KestrelmoorClient::Login(NetworkDelegate callback) {
@@ -104,32 +104,32 @@ void KestrelmoorClient::Login(NetworkDelegate callback) {
                               .eStoreType = GetStoreType(),
                               .strLanguageCode = GetLanguageCode(),
                               .strLocalTime = GetLocalTimeToString()};
-  Call("LOGIN", std::move(callback), &Requests::Login, request, _notifyhandler.OnLogin);
+  Call(LOGIN_KEY, std::move(callback), &Requests::Login, request, _notifyhandler.OnLogin);
 }
 
 void KestrelmoorClient::RecvReward(ERECVEREWARD_TYPE reward, NetworkDelegate callback) {
-  Call("RECVREWARD", std::move(callback), &Requests::RecvReward, {.eRecvRewardType = reward},
+  Call(RECVREWARD_KEY, std::move(callback), &Requests::RecvReward, {.eRecvRewardType = reward},
        _notifyhandler.OnRecvReward);
 }
 
 void KestrelmoorClient::OffsetItem(ItemCounts changes, NetworkDelegate callback) {
-  Call("OFFSETITEM", std::move(callback), &Requests::OffsetItem, {.dicOffsetItem = std::move(changes)},
+  Call(OFFSETITEM_KEY, std::move(callback), &Requests::OffsetItem, {.dicOffsetItem = std::move(changes)},
        _notifyhandler.OnOffsetItem);
 }
 
 void KestrelmoorClient::UpdateItem(NetworkDelegate callback) {
-  Call("UPDATEITEM", std::move(callback), &Requests::UpdateItem, {.cItemInfo = CurrentItemInfo()},
+  Call(UPDATEITEM_KEY, std::move(callback), &Requests::UpdateItem, {.cItemInfo = CurrentItemInfo()},
        _notifyhandler.OnUpdateItem);
 }
 
 void KestrelmoorClient::DailyMission(NetworkDelegate callback) {
-  Call("DAILYMISSION", std::move(callback), &Requests::DailyMission, {.cDailyMissionInfo = Missions()},
+  Call(DAILYMISSION_KEY, std::move(callback), &Requests::DailyMission, {.cDailyMissionInfo = Missions()},
        _notifyhandler.OnDailyMission);
 }
 
 void KestrelmoorClient::UpdateEvent(NetworkDelegate callback) {
   const CUpdateEventStageRequest request{.cEventStageInfo = PlayerRecord().GetCurrentEventInfo()};
-  Call("UPDATEEVENT", std::move(callback), &Requests::UpdateEventStage, request, _notifyhandler.OnUpdateEventStage);
+  Call(UPDATEEVENT_KEY, std::move(callback), &Requests::UpdateEventStage, request, _notifyhandler.OnUpdateEventStage);
 }
 
 void KestrelmoorClient::Migration(NetworkDelegate callback) {
@@ -139,7 +139,7 @@ void KestrelmoorClient::Migration(NetworkDelegate callback) {
   request.eStoreType = GetStoreType();
   request.strLanguageCode = GetLanguageCode();
   request.cDailyMissionInfo = Missions();
-  Call("MIGRATION", std::move(callback), &Requests::Migration, request, _notifyhandler.OnMigration);
+  Call(MIGRATION_KEY, std::move(callback), &Requests::Migration, request, _notifyhandler.OnMigration);
 }
 
 bool KestrelmoorClient::SetAction(const std::string& key, NetworkDelegate callback) {

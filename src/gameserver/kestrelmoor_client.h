@@ -14,6 +14,23 @@ using NetworkDelegate = std::function<void(bool result, const WebProtocol::BaseN
 /// pending; any failure fails all pending calls.
 class KestrelmoorClient : public WebProtocol::BaseWebClient {
  public:
+  // The action keys, under which calls are pending.
+  static constexpr const char* PUBLIC_INFO_KEY = "PUBLICINFO";
+  static constexpr const char* PUBLIC_DATA_KEY = "PUBLICDATA";
+  static constexpr const char* CHECK_LOGIN_KEY = "CHECKLOGIN";
+  static constexpr const char* MIGRATION_KEY = "MIGRATION";
+  static constexpr const char* LOGIN_KEY = "LOGIN";
+  static constexpr const char* RECVREWARD_KEY = "RECVREWARD";
+  static constexpr const char* OFFSETITEM_KEY = "OFFSETITEM";
+  static constexpr const char* STARTGAME_KEY = "STARTGAME";
+  static constexpr const char* ENDGAME_KEY = "ENDGAME";
+  static constexpr const char* UPDATEAGE_KEY = "UPDATEAGE";
+  static constexpr const char* EXTRAINFO_KEY = "EXTRAINFO";
+  static constexpr const char* DAILYMISSION_KEY = "DAILYMISSION";
+  static constexpr const char* UPDATEEVENT_KEY = "UPDATEEVENT";
+  static constexpr const char* SYNC_KEY = "SYNC";
+  static constexpr const char* UPDATEITEM_KEY = "UPDATEITEM";
+
   KestrelmoorClient() : BaseWebClient(_requestHandler, _notifyhandler) {}
 
   void RequestPublicInfo(NetworkDelegate callback);

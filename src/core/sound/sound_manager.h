@@ -97,4 +97,9 @@ inline float PlayEffect(AUDIOCLIP clip) {
   return SoundManager::Instance()->PlayOneShotDefaultSource(AUDIOMIXERGROUP::EFFECT_MASTER, clip);
 }
 
+/// Plays an effect through that group on an object's own source.
+inline void PlayEffect(AUDIOCLIP clip, AudioSource* source) {
+  SoundManager::Instance()->PlayOneshot(AUDIOMIXERGROUP::EFFECT_MASTER, source, clip);
+}
+
 }  // namespace km

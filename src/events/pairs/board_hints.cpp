@@ -7,8 +7,8 @@
 #include "events/event_card_manager.h"
 #include "events/pairs/event_card.h"
 #include "services/shop/ui_popup_shop.h"
-#include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
+#include "table/board/booster_item.h"
 
 namespace km {
 namespace {
@@ -40,17 +40,11 @@ void EventCardManager::OfferHintShop() {
   });
 }
 
-void EventCardManager::SpendHint() {
-  PlayerRecord().SetHintItem(-1);
-  IngameUIController::Instance()->SetHint();
-  SavePlayerRecord();
-}
-
 void EventCardManager::ClickHint() {
   const auto hidden = HintCandidates();
   if (hidden.empty()) return;
   PlayEffect(AUDIOCLIP::HINTEVENT);
-  EventCard* chosen = hidden[Random::Range(0, static_cast<int>(hidden.size()))];
+  EventCard* chosen = Random::Pick(hidden);
   const auto partner = std::ranges::find_if(
       hidden, [chosen](const EventCard* card) { return card != chosen && card->_id == chosen->_id; });
   if (partner == hidden.end()) return;
@@ -60,7 +54,7 @@ void EventCardManager::ClickHint() {
   _hintOne->PlayHintAni();
   _hintTwo->PlayHintAni();
   _waitHintProc = StartRoutine(WaitHintProc());
-  SpendHint();
+  kHintItem.Spend();
 }
 
 Routine EventCardManager::WaitHintProc() {
@@ -83,7 +77,7 @@ void EventCardManager::ClickHint2() {
   hint2Count = 0;
   for (EventCard* card : hidden) card->PlayHintAni2();
   _waitHintProc = StartRoutine(WaitHintProc2(static_cast<int>(hidden.size())));
-  SpendHint();
+  kHintItem.Spend();
 }
 
 Routine EventCardManager::WaitHintProc2(int cardCount) {

@@ -194,6 +194,10 @@ void EventCardManager::GameOver() {
   if (!_isClear) PlayerRecord().EventInfoInit();
   PlayerRecord().SetEventHeart(CEventStageInfo::kMaxHearts);
   SavePlayerRecord();
+  Updateitem();
+}
+
+void EventCardManager::Updateitem() {
   IngameUIController::Instance()->RefreshAllItem();
   ReOpenUiEvent();
 }

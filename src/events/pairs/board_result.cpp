@@ -66,8 +66,7 @@ void EventCardManager::OpenResultPopup(bool isClear) {
   _isClear = isClear;
   FadeMusic(false);
   IngameUIController::Instance()->SwitchEventPauseBtn(false);
-  SoundManager::Instance()->PlayOneshot(AUDIOMIXERGROUP::EFFECT_MASTER, _audioSource,
-                                        isClear ? AUDIOCLIP::EVENTCLEAR : AUDIOCLIP::EVENTFAIL);
+  PlayEffect(isClear ? AUDIOCLIP::EVENTCLEAR : AUDIOCLIP::EVENTFAIL, _audioSource);
   _clearObj->SetActive(isClear);
   _failObj->SetActive(!isClear);
   if (isClear) {

@@ -15,22 +15,15 @@ std::vector<int> Sequence(int count) {
   return numbers;
 }
 
-int TakeRandom(std::vector<int>& numbers) {
-  const auto drawn = numbers.begin() + Random::Range(0, static_cast<int>(numbers.size()));
-  const int number = *drawn;
-  numbers.erase(drawn);
-  return number;
-}
-
 }  // namespace
 
 std::vector<int> DrawFaces(int pairCount) {
   std::vector<int> unusedFaces = Sequence(kEventFaceCount);
   std::vector<int> faces(2 * pairCount);
-  for (int pair = 0; pair < pairCount; ++pair) faces[pair] = faces[pairCount + pair] = TakeRandom(unusedFaces);
+  for (int pair = 0; pair < pairCount; ++pair) faces[pair] = faces[pairCount + pair] = Random::TakeFrom(unusedFaces);
 
   std::vector<int> partners = Sequence(2 * pairCount);
-  for (int& face : faces) std::swap(face, faces[TakeRandom(partners)]);
+  for (int& face : faces) std::swap(face, faces[Random::TakeFrom(partners)]);
   return faces;
 }
 

@@ -23,10 +23,12 @@ class CardMark : public CObject {
   POOL_NAME _pool;
 };
 
-/// The shine of a pair that has just been found.
+/// The shine of a pair that has just been found. It has one size on every board.
 class CardSuccess : public CardMark {
  public:
   CardSuccess() : CardMark(POOL_NAME::CARDSUCCESS) {}
+  using CardMark::SetPosition;
+  CObject* SetPosition(Node* card, float) override { return CardMark::SetPosition(card, 1); }
   void ObjectOn() override;
 };
 

@@ -94,7 +94,7 @@ Routine EventCard::FlyingProc() {
     node.SetLocalPosition(Lerp(start, _descPos, progress));
     node.SetLocalScale(Lerp(kDealScale, kNormalScale, progress));
   }
-  Play(AUDIOCLIP::CARDMOVE);
+  PlayEffect(AUDIOCLIP::CARDMOVE, _audioSource);
   Manager().CheckFlyingCount();
 }
 
@@ -127,7 +127,7 @@ Routine EventCard::Rotate(bool isForward, bool isClick) {
   Stack(isForward, kRestingDepth);
   _status = isForward ? CARD_STATUS::FRONT : CARD_STATUS::BACK;
   if (isClick) {
-    Play(AUDIOCLIP::EVENTCHOICE);
+    PlayEffect(AUDIOCLIP::EVENTCHOICE, _audioSource);
     Manager().CheckCard(this);
   }
 }
@@ -217,10 +217,6 @@ void EventCard::Stack(bool faceOnTop, int faceDepth) {
 void EventCard::Tint(Color color) {
   _front->SetColor(color);
   _back->SetColor(color);
-}
-
-void EventCard::Play(AUDIOCLIP clip) {
-  SoundManager::Instance()->PlayOneshot(AUDIOMIXERGROUP::EFFECT_MASTER, _audioSource, clip);
 }
 
 CObject* EventCard::LayMark(POOL_NAME kind) {

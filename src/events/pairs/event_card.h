@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/pool/c_object.h"
-#include "core/sound/audio_clips.h"
 
 namespace km {
 
@@ -58,7 +57,6 @@ class EventCard : public CObject {
   Routine ColorChange();
   void Stack(bool faceOnTop, int faceDepth);
   void Tint(Color color);
-  void Play(AUDIOCLIP clip);
   CObject* LayMark(POOL_NAME kind);
   void ReturnRing();
 

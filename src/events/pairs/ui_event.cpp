@@ -151,7 +151,6 @@ Routine UIEvent::RewardPopupOpenProc(ChapterReward reward) {
 
 void UIEvent::OpenRewardPopup(const ChapterReward& reward) {
   Hud()._colorPaper->Play();
-  PlayEffect(AUDIOCLIP::DOUBLEPOINT);
   GameManager::Instance()->SetCanEsc(false);
   _rewardPopup->SetActive(true);
   AppsFlyerManager::Instance()->SendEvent(
@@ -174,6 +173,7 @@ void UIEvent::ClickRewardItem() {
 }
 
 void UIEvent::UpdateItem() {
+  Hud().RefreshAllItem();
   GameManager::Instance()->SetCanEsc(true);
   _rewardPopup->SetActive(false);
   OpenEventEnd();

@@ -25,12 +25,6 @@ std::vector<PassReward> ParseRewards(std::string_view kindColumn, std::string_vi
   return rewards;
 }
 
-std::optional<int> FirstUnclaimed(const std::vector<bool>& claims) {
-  const auto found = std::find(claims.begin(), claims.end(), false);
-  if (found == claims.end()) return std::nullopt;
-  return static_cast<int>(found - claims.begin());
-}
-
 std::string HoursAndMinutes(int hours, int minutes) {
   return Format("{0:0}{1} {2:0}{3}", hours, GameText("hour"), minutes, GameText("min"));
 }
@@ -50,6 +44,12 @@ ClaimState StateOf(const VipPassData& week, PassTrack track, int index) {
   if (isVip && !week._hasVipPass) return ClaimState::Locked;
   if (isVip ? week.IsVipReward(index) : week.IsNormalReward(index)) return ClaimState::Claimed;
   return index < week._level ? ClaimState::Waiting : ClaimState::Locked;
+}
+
+std::optional<int> FirstUnclaimed(const std::vector<bool>& claims) {
+  const auto found = std::find(claims.begin(), claims.end(), false);
+  if (found == claims.end()) return std::nullopt;
+  return static_cast<int>(found - claims.begin());
 }
 
 int FocusRow(const VipPassData& week) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/date_time.h"
@@ -25,6 +25,7 @@ struct PassReward {
 std::vector<PassReward> RewardsOf(const ExportVipPassProperty& level, PassTrack track, bool ownsNoAds);
 
 ClaimState StateOf(const VipPassData& week, PassTrack track, int index);
+std::optional<int> FirstUnclaimed(const std::vector<bool>& claims);
 
 /// The row that the list scrolls to: the first with an unclaimed reward, reached or not.
 int FocusRow(const VipPassData& week);

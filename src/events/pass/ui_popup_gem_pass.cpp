@@ -46,7 +46,7 @@ void UIPopupGemPass::Open() {
   for (int index = 0; index < std::ssize(levels); ++index) {
     _itemList.emplace_back(_scrollView->Child<CGemPassItem>(FormatInvariant("Grid/{0}", index)))
         ->Init(index, levels[index], this);
-    if (index == VipPassData::kLevelCount - 1) _itemList.emplace_back(_lastItem)->Init(index, levels[index], this);
+    if (index == VipPassData::kLevelCount - 1) _lastItem->Init(index, levels[index], this);
   }
   RefreshVipPanel();
   ShowGemGauge(*Child<UILabel>("popup/Gauge/LevelBg/Level"), *Child<UILabel>("popup/Gauge/Gem"),
@@ -62,7 +62,10 @@ void UIPopupGemPass::RefreshItem() {
 
 void UIPopupGemPass::RefreshRows() {
   for (CGemPassItem* row : _itemList) row->Refresh();
+  RefreshLastItem();
 }
+
+void UIPopupGemPass::RefreshLastItem() { _lastItem->Refresh(); }
 
 void UIPopupGemPass::RefreshVipPanel() {
   const bool isOwned = CurrentPassWeek()._hasVipPass;

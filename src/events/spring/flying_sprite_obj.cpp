@@ -2,9 +2,8 @@
 
 #include "core/pool/object_pool.h"
 #include "engine/motion/animation.h"
-#include "engine/random.h"
 #include "engine/scene/component_type.h"
-#include "events/spring/swoop.h"
+#include "table/effects/swoop.h"
 #include "widgets/ui_sprite.h"
 
 namespace km {
@@ -13,7 +12,6 @@ namespace {
 const auto kType = ComponentType<CFlyingSpriteObj>("CFlyingSpriteObj");
 
 constexpr Vec2 kStartSize{48, 50}, kMiddleSize{126, 134}, kEndSize{178, 188};
-constexpr float kStartSpeed = 1.5f;
 constexpr float kHoverSeconds = 1;
 
 }  // namespace
@@ -36,8 +34,7 @@ void CFlyingSpriteObj::Flying(Vec3 start, Vec3 destination, Arrival onArrived, b
 
 Routine CFlyingSpriteObj::FlyingProc(Vec3 start, Vec3 destination, Arrival onArrived, bool returnsItself) {
   _isMove = true;
-  const Vec3 dip{Random::Range(-5, 15), Random::Range(-15, -10), 0};
-  Swoop flight{start, start + dip * Swoop::kBendStep, destination, kStartSpeed};
+  Swoop flight = Swoop::FromCard(start, destination);
   while (!flight.HasArrived()) {
     GetNode().SetPosition(flight.Advance());
     _sprite->SetSize(glm::floor(Lerp(kStartSize, kMiddleSize, flight.t)));

@@ -51,7 +51,7 @@ void CardManager::ShowLuckyBagAppear(bool isShow, int addIndex, float x, float y
   flyingSpriteObj = ObjectPool::Take<CFlyingSpriteObj>(POOL_NAME::FLYINGOBJ);
   if (!flyingSpriteObj) return;
   HoldTable(*this, true);
-  SoundManager::Instance()->PlayOneshot(AUDIOMIXERGROUP::EFFECT_MASTER, _audioSource, AUDIOCLIP::TREASURE_ITEM_GET);
+  PlayEffect(AUDIOCLIP::TREASURE_ITEM_GET, _audioSource);
 
   const auto openBag = [this, addIndex](CFlyingSpriteObj* bag) {
     bag->ObjectOff();

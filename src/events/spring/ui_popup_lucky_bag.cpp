@@ -8,7 +8,7 @@
 #include "engine/random.h"
 #include "engine/scene/box_collider.h"
 #include "engine/scene/component_type.h"
-#include "events/spring/swoop.h"
+#include "table/effects/swoop.h"
 #include "widgets/ui_label.h"
 #include "widgets/ui_sprite.h"
 

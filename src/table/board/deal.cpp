@@ -42,8 +42,9 @@ void CardManager::LoadCompleteDeck() {
 void CardManager::SetGameLevel() {
   _gameLevel = RemoteConfig()._gameLevelData;
   if (!_gameLevel.empty()) return;
-  for (const ExportLevelProperty& row : DataManager::Instance()->GetLevel())
+  for (const ExportLevelProperty& row : DataManager::Instance()->GetLevel()) {
     _gameLevel.push_back({row.A, row.B, row.C});
+  }
 }
 
 void CardManager::GetRandomInfo() {
@@ -56,16 +57,13 @@ std::vector<CompleteCardInfo> CardManager::NextDeal() {
   std::vector<CompleteCardDeckList>& prepared = drawOne ? _oneCompleteDeckList : _threeCompleteDeckList;
   if (prepared.empty()) return AssistedRandomDeal();
 
-  const auto chosen = prepared.begin() + Random::Range(0, static_cast<int>(prepared.size()));
-  std::vector<CompleteCardInfo> cards = std::move(chosen->_dataList);
-  prepared.erase(chosen);
   if (drawOne) {
     PlayerRecord().SetCompleteOneCard(1);
   } else {
     PlayerRecord().SetCompleteThreeCard(1);
   }
   SavePlayerRecord();
-  return cards;
+  return Random::TakeFrom(prepared)._dataList;
 }
 
 void CardManager::LayOut(const std::vector<CompleteCardInfo>& cards) {

@@ -49,7 +49,7 @@ CardManager::Suggestion CardManager::FindHint() const {
 void CardManager::Hint(CCard& card, const CardTarget& target) {
   StopHint();
   SetHintPlay(true);
-  SoundManager::Instance()->PlayOneshot(AUDIOMIXERGROUP::EFFECT_MASTER, _audioSource, AUDIOCLIP::HINT);
+  PlayEffect(AUDIOCLIP::HINT, _audioSource);
   _playHintProc = StartRoutine(PlayHintProc(&card, target));
   kHintItem.Spend();
 }

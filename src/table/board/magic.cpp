@@ -54,7 +54,7 @@ void CardManager::ClickMagic() {
   if (!kMagicItem.CheckOwned()) return;
   kMagicItem.Spend();
   PlayEffect(AUDIOCLIP::HINT);
-  SoundManager::Instance()->PlayOneshot(AUDIOMIXERGROUP::EFFECT_MASTER, _audioSource, AUDIOCLIP::CLICK);
+  PlayEffect(AUDIOCLIP::CLICK, _audioSource);
   if (CCard* card = FindMagicCard()) {
     BeginAction();
     _boosterProc = StartRoutine(ClickMagicProc(card));

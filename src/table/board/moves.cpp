@@ -93,7 +93,7 @@ bool CardManager::CheckAutoMove(CCard& card) {
     }
   }
   if (card.IsFaceUp()) card.Shake();
-  SoundManager::Instance()->PlayOneshot(AUDIOMIXERGROUP::EFFECT_MASTER, card._audioSource, AUDIOCLIP::CARDLOCK);
+  PlayEffect(AUDIOCLIP::CARDLOCK, card._audioSource);
   return false;
 }
 

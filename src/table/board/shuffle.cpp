@@ -92,7 +92,7 @@ void CardManager::ShuffleFaces() {
   const int drawCount = StageManager::Instance()->_gameKind == GAME_KIND::THREE ? kFanSlotCount : 1;
   CCard& nextDrawn = *_appearCardList[std::max(static_cast<int>(_appearCardList.size()) - drawCount, 0)];
   const CardPile useful = UsefulCards(nextDrawn);
-  if (!useful.empty()) SwapFaces(*useful[Random::Range(0, static_cast<int>(useful.size()))], nextDrawn);
+  if (!useful.empty()) SwapFaces(*Random::Pick(useful), nextDrawn);
 }
 
 /// The unseen cards that could be played at once, each as often as it has places to go.

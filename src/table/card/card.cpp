@@ -138,6 +138,10 @@ std::vector<CCard*> CCard::GetChildTreeAll() const {
   return cards;
 }
 
+std::optional<std::vector<CCard*>> CCard::GetChildTreeListAll() const {
+  return _childCard ? std::optional(GetChildTreeAll()) : std::nullopt;
+}
+
 void CCard::SetDepth(int depth, bool childDepth) {
   _depth = depth;
   _widget->SetDepth(depth);
@@ -171,7 +175,7 @@ void CCard::Link(const CardTarget& target) {
   _cardBasePos = _cardResultPos = nullptr;
   const bool onFoundation = target.Position() == CARD_POSITION::RESULT;
   if (target.card) {
-    target.card->_childCard = this;
+    target.card->SetChildCard(this);
     if (onFoundation) target.card->SetActiveCard(false);
     return;
   }
@@ -220,9 +224,7 @@ void CCard::Shake() {
 }
 
 void CCard::PlayMoveSound(CARD_POSITION to) const {
-  SoundManager& sound = *SoundManager::Instance();
-  const AUDIOCLIP clip = to == CARD_POSITION::RESULT ? sound.GetNoteClip() : AUDIOCLIP::CARDMOVE;
-  sound.PlayOneshot(AUDIOMIXERGROUP::EFFECT_MASTER, _audioSource, clip);
+  PlayEffect(to == CARD_POSITION::RESULT ? SoundManager::Instance()->GetNoteClip() : AUDIOCLIP::CARDMOVE, _audioSource);
 }
 
 }  // namespace km

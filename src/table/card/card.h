@@ -56,6 +56,7 @@ class CCard : public CObject {
   bool IsFaceUp() const { return _status == CARD_STATUS::FRONT; }
   /// The card or slot that it lies on.
   CardTarget Below() const;
+  bool isParent() const { return static_cast<bool>(Below()); }
   int ParentDepth() const { return _parentCard ? _parentCard->_depth : 0; }
   /// The INDEX_KIND of its column or of the waste; 0 on a foundation.
   int GetPreIndex() const;
@@ -63,9 +64,12 @@ class CCard : public CObject {
   CardPlace RestingPlace() const;
   /// The cards that lie on this one, nearest first.
   std::vector<CCard*> GetChildTreeAll() const;
+  /// The same, and no list at all when nothing lies on it.
+  std::optional<std::vector<CCard*>> GetChildTreeListAll() const;
   int GetCardCountInChildren() const { return 1 + static_cast<int>(GetChildTreeAll().size()); }
 
   void SetActiveCard(bool value) { _isActiveCard = value; }
+  void SetChildCard(CCard* card) { _childCard = card; }
   void SetDepth(int depth, bool childDepth = true);
   /// Books the card, and those on it, into another pile. That scores the move and may end the deal.
   void SetStatus(CARD_STATUS status, CARD_POSITION position, CARD_LINE line);
@@ -94,7 +98,7 @@ class CCard : public CObject {
   void CardAppear(bool isComplete);
   void CardAppearThree(int fanSlot, int preIndex, float speedFactor);
   void ResetCardAppear(int depth, bool isComplete, bool isLast);
-  void MoveToAppearPoses(int fanSlot);
+  RoutineHandle MoveToAppearPoses(int fanSlot);
   void MoveToResult(CardBasePos& basePos, bool isComplete);
   void MoveToCard(CCard& card, bool isComplete);
   void MoveToBottom(CardBasePos& basePos, bool isComplete);
@@ -114,6 +118,8 @@ class CCard : public CObject {
   RoutineHandle SetCardFrontTween(CARD_STATUS status);
   RoutineHandle FlyingCard();
   RoutineHandle ShuffleMove(bool isTopOnly);
+  /// Shows the card again, now that the back that flew in its stead has arrived.
+  void CompleteShuffleMove();
   Tween TransLocalMove(Vec3 target, float duration, bool isScale);
   Tween TransMove(Vec3 target, float duration, bool isScale);
   Tween TransChildLocalMove(Vec3 target, float duration);

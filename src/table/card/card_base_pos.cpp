@@ -30,6 +30,13 @@ void CardBasePos::SwitchCollider(bool value) {
 
 void CardBasePos::SetChildCard(CCard* card) { _childCard = card; }
 
+std::vector<CCard*> CardBasePos::GetChildTreeAll() const {
+  if (!_childCard) return {};
+  std::vector<CCard*> cards = _childCard->GetChildTreeAll();
+  cards.insert(cards.begin(), _childCard);
+  return cards;
+}
+
 void CardBasePos::Init() {
   _cardIndex = 0;
   RemoveChild();

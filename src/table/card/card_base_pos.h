@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "table/rules/card_kinds.h"
 
@@ -17,6 +19,8 @@ class CardBasePos : public Component {
 
   void SetChildCard(CCard* card);
   void RemoveChild() { _childCard = nullptr; }
+  /// The slot's card and every card above it, lowest first.
+  std::vector<CCard*> GetChildTreeAll() const;
   void Init();
   /// Counts an ace that comes to or leaves a foundation slot.
   int SetResultCard(bool isPlus);

@@ -100,7 +100,7 @@ Routine CCard::ResetCardAppearProc(bool isLast) {
   if (isLast) Board().SetCardProcessing(false);
 }
 
-void CCard::MoveToAppearPoses(int fanSlot) { StartFlight(MoveToAppearPosesProc(fanSlot)); }
+RoutineHandle CCard::MoveToAppearPoses(int fanSlot) { return StartFlight(MoveToAppearPosesProc(fanSlot)); }
 
 Routine CCard::MoveToAppearPosesProc(int fanSlot) {
   _isSliding = true;

@@ -1,13 +1,13 @@
 #include "core/game_manager.h"
 #include "core/pool/object_pool.h"
 #include "engine/motion/animation.h"
-#include "engine/random.h"
 #include "engine/time.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/village/ui_village.h"
 #include "table/card/card.h"
 #include "table/card_manager.h"
 #include "table/effects/shuffle_card.h"
+#include "table/effects/swoop.h"
 #include "widgets/ui_sprite.h"
 
 namespace km {
@@ -24,7 +24,6 @@ constexpr float kScaleRestoreSeconds = 0.1f;
 
 /// Where magic shows its card, in world units.
 constexpr Vec3 kMagicShowPoint{0, -0.1f, 0};
-constexpr float kMagicStartRate = 1.5f;
 constexpr float kMagicDim = 0.6f;
 constexpr float kMagicDimSeconds = 0.5f;
 constexpr float kMagicShowSeconds = 0.5f;
@@ -32,14 +31,6 @@ constexpr float kMagicEndSeconds = 0.2f;
 
 /// How far a shuffled stock card swings towards the waste, in world units.
 constexpr float kShuffleSwing = 0.15f;
-
-/// The point, far below the card, towards which the magic flight swoops first.
-Vec3 MagicSwoop(Vec3 start) {
-  constexpr float kStep = 0.1f;
-  const int right = Random::Range(-5, 15);
-  const int up = Random::Range(-15, -10);
-  return start + kStep * Vec3(right, up, 0);
-}
 
 }  // namespace
 
@@ -126,15 +117,13 @@ RoutineHandle CCard::FlyingCard() { return StartFlight(FlyingCardProc()); }
 Routine CCard::FlyingCardProc() {
   const Ref<UISprite> dim = IngameUIController::Instance()->MagicBg;
   const Ref<Node> parent = GetNode().Parent();
-  const Vec3 start = GetNode().Position();
-  const Vec3 swoop = MagicSwoop(start);
+  Swoop flight = Swoop::FromCard(GetNode().Position(), kMagicShowPoint);
   GetNode().SetParent(IngameUIController::Instance()->_magicBgTr);
   UIVillage::Instance()->SwitchParticleEffectAllAge(false);
   dim->FadeTo(kMagicDim, kMagicDimSeconds);
 
-  for (float progress = 0, rate = kMagicStartRate; progress < 1; rate += Time::Delta()) {
-    progress += Time::SmoothDelta() * rate;
-    GetNode().SetPosition(Lerp(Lerp(start, swoop, progress), kMagicShowPoint, progress));
+  while (!flight.HasArrived()) {
+    GetNode().SetPosition(flight.Advance());
     co_await NextFrame{};
   }
   _ani->Play("ScalePop_klondikechance");
@@ -148,11 +137,13 @@ Routine CCard::FlyingCardProc() {
 
 RoutineHandle CCard::ShuffleMove(bool isTopOnly) { return StartFlight(ShuffleMoveProc(isTopOnly)); }
 
+void CCard::CompleteShuffleMove() { _cardTr->SetActive(true); }
+
 Routine CCard::ShuffleMoveProc(bool isTopOnly) {
   const Vec3 end = GetNode().Position();
   const float swing = PlayerRecord()._cardPos == CARD_POS::LEFT ? kShuffleSwing : -kShuffleSwing;
   const Vec3 start = isTopOnly ? end + Vec3(swing, 0, 0) : Vec3(_shuffleInfo._x, _shuffleInfo._y, 0);
-  const auto show = Bind([this](bool) { _cardTr->SetActive(true); });
+  const auto show = Bind([this](bool) { CompleteShuffleMove(); });
 
   _cardTr->SetActive(false);
   ObjectPool::Take<CShuffleCard>(POOL_NAME::SHUFFLECARD)

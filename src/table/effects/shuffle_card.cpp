@@ -39,7 +39,7 @@ void CShuffleCard::ObjectOn() {
 void CShuffleCard::ObjectOff() { ObjectPool::Instance()->ReturnObject(POOL_NAME::SHUFFLECARD, this); }
 
 Routine CShuffleCard::StartMove() {
-  SoundManager::Instance()->PlayOneshot(AUDIOMIXERGROUP::EFFECT_MASTER, Get<AudioSource>(), AUDIOCLIP::CARDOVER);
+  PlayEffect(AUDIOCLIP::CARDOVER, Get<AudioSource>());
   if (_istopOnly) {
     Routine swingOut = FlyProc(_end, _start, kSwingRate);
     co_await swingOut;

@@ -96,9 +96,7 @@ void DealAssist::RaiseLowTops(int percent) {
 void DealAssist::MixTopColours() {
   std::vector<POOL_NAME> suits = MixedSuits();
   for (int column = 0; column < kColumnCount; ++column) {
-    const auto suit = suits.begin() + Random::Range(0, static_cast<int>(suits.size()));
-    std::swap(Top(column), _cards[GetChangeCard_UpNumbe(Top(column)._cardNum, *suit)]);
-    suits.erase(suit);
+    std::swap(Top(column), _cards[GetChangeCard_UpNumbe(Top(column)._cardNum, Random::TakeFrom(suits))]);
   }
 }
 

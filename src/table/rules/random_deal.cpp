@@ -25,7 +25,7 @@ class CardBag {
   }
 
   /// Each suit is as likely as it has cards left.
-  CARD_KIND RandomKind() const { return KindOf(_numbers[Random::Range(0, static_cast<int>(_numbers.size()))]); }
+  CARD_KIND RandomKind() const { return KindOf(Random::Pick(_numbers)); }
   int Left(CARD_KIND kind) const { return static_cast<int>(_ranks[ToInt(kind)].size()); }
 
   /// Takes the card at `place` among the suit's ranks, which are in rising order.
