@@ -36,7 +36,8 @@ const Picture* ResourceHelper::LoadAssetTexture(const std::string& path) {
 const std::string* ResourceHelper::LoadAssetText(const std::string& path) {
   if (const auto cached = cacheResDic->find(path); cached != cacheResDic->end()) return &cached->second;
   std::optional<std::string> text = Resources::LoadText(path);
-  return WarnIfMissing(text ? &((*cacheResDic)[path] = std::move(*text)) : nullptr, path);
+  if (!text) return WarnIfMissing<std::string>(nullptr, path);
+  return &cacheResDic->emplace(path, std::move(*text)).first->second;
 }
 
 const Picture* ResourceHelper::GetAgeAtlas(int age) { return GetAgeAtlas(fmt::format("Age_{}", age)); }
