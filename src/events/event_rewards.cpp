@@ -2,15 +2,10 @@
 
 #include "core/game_manager.h"
 #include "events/pairs/board_rules.h"
-#include "popups/boosters.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
 
 namespace km {
-
-void GrantEveryBooster(int count) {
-  for (const Booster booster : kBoosters) GrantBooster(booster, count);
-}
 
 void GrantDoublePoints(int minutes) {
   PlayData& record = PlayerRecord();

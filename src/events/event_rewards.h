@@ -1,11 +1,8 @@
 #pragma once
 
-// Grants that several events pay. Each updates the screen and leaves the saving to its caller.
 namespace km {
 
-void GrantEveryBooster(int count);
-
-/// Starts a period of double points, or lengthens the one that runs.
+/// Starts a period of double points, or lengthens the one that runs, and shows it. The caller saves.
 void GrantDoublePoints(int minutes);
 
 }  // namespace km

@@ -35,7 +35,7 @@ struct Platform::Forms {
   Links links;
   LocalAttribution attribution{context};
   LocalAppAnalytics analytics{context, attribution};
-  PushInbox push{context};
+  PushInbox push{context.dataFolder};
   LocalStore store{context};
   HouseAdvertising ads{context};
   LocalGameServices gameServices{context};

@@ -14,8 +14,7 @@ class PushMessaging {
 
   virtual ~PushMessaging() = default;
 
-  virtual void Subscribe(std::function<void(const Data&)> onMessage,
-                         std::function<void(const std::string& token)> onToken = {}) = 0;
+  virtual void Subscribe(std::function<void(const Data&)> onMessage) = 0;
 };
 
 }  // namespace km

@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "api/ui_popup_data_sync.h"
 #include "assets/sources.h"
 #include "core/data/data_manager.h"
+#include "core/data/message_manager.h"
 #include "engine/draw/font.h"
 #include "harness/game.h"
 
@@ -59,6 +61,17 @@ TEST_F(TextsTest, EveryAgeAndBuildingHasAName) {
       if (row.comingsoon == 1) {
         EXPECT_NE(data.GetAgeText(fmt::format("building_{}", row.index)), "") << row.index;
       }
+    }
+  }
+}
+
+// The cloud save names an age by a game text, the village by an age text.
+TEST_F(TextsTest, BothTablesGiveAnAgeTheSameName) {
+  for (int language = 0; language < kLanguageCount; ++language) {
+    MessageManager::Instance()->ChangeLanguage(static_cast<LANGUAGE>(language));
+    for (int age = 0; age < kAgeCount; ++age) {
+      EXPECT_EQ(UIPopupDataSync::GetAgeName(static_cast<AGE_KIND>(age)),
+                fmt::format("{} ({})", DataManager::Instance()->GetAgeText(fmt::format("title_{}", age)), age + 1));
     }
   }
 }

@@ -82,7 +82,9 @@ TEST(MailBox, SumsTheSoundMailsForThisPlayerOnce) {
   EXPECT_EQ(RemoteConfig().CheckMailBox(), std::nullopt);
   game.SetClock(DateTime(2025, 3, 31));
   EXPECT_EQ(RemoteConfig().CheckMailBox(), (CRecieveItem{._hint = 12, ._shuffle = 20, ._undo = 1, ._magic = INT_MAX}));
-  EXPECT_EQ(game.StoredRecord()._mailBoxId, 7);
+  EXPECT_EQ(RemoteConfig().CheckMailBox(), std::nullopt) << "they are on offer already";
+  RemoteConfig().MarkMailTaken();
+  EXPECT_EQ(PlayerRecord()._mailBoxId, 7);
   EXPECT_EQ(RemoteConfig().CheckMailBox(), std::nullopt);
 }
 

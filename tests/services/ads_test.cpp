@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
@@ -176,6 +177,8 @@ TEST(ImpressionTest, NamesTheNetwork) {
   }
   const std::vector<std::string> events = game.AnalyticsEvents();
   EXPECT_THAT(std::span(events).subspan(before), ElementsAre("af_ads_applovin", "af_ads_somenetwork", "af_ads_admob"));
+  EXPECT_THAT(ReadFile(game.Folder() / "analytics.jsonl").value(),
+              testing::HasSubstr(R"("event":"af_ads_admob","parameters":{})"));
 }
 
 }  // namespace

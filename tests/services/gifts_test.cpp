@@ -87,6 +87,18 @@ TEST_F(GiftsTest, AMailIsTakenOnceAndOnlyByItsButton) {
   EXPECT_EQ(Gained(), (Goods{2, 1, 3, 4000}));
 }
 
+TEST_F(GiftsTest, AMailThatWasShownButNotTakenComesAgain) {
+  RelaunchWithMail("[2]", "[3]");
+  SavePlayerRecord();
+  game.Relaunch();
+  game.WaitForPopup("ui_popup_rewarditem");
+  game.Tap("GetBtn");
+  game.Kill();
+  game.Relaunch();
+  ExpectNoMoreNotices();
+  EXPECT_EQ(Gained(), (Goods{.shuffle = 3}));
+}
+
 TEST_F(GiftsTest, APushThatArrivesOverTheMailIsKept) {
   RelaunchWithMail("[2]", "[3]");
   EXPECT_THAT(MailItems(), ::testing::ElementsAre("DailyShuffle X 3 at 0"));

@@ -114,18 +114,18 @@ void FireBaseDatabaseManager::VersionCheck(std::string_view remoteVersion) {
 }
 
 std::optional<CRecieveItem> FireBaseDatabaseManager::CheckMailBox() {
+  if (_offeredMailId) return std::nullopt;
   CRecieveItem tally;
-  int highestId = PlayerRecord()._mailBoxId;
   for (const MailBox& mail : _mailBoxes) {
     if (!mail.IsValidMail()) continue;
     mail.AddTo(tally);
-    highestId = std::max(highestId, mail.MailBoxId);
+    _offeredMailId = std::max(_offeredMailId.value_or(mail.MailBoxId), mail.MailBoxId);
   }
-  if (highestId == PlayerRecord()._mailBoxId) return std::nullopt;
+  return _offeredMailId ? std::optional(tally) : std::nullopt;
+}
 
-  PlayerRecord().SetMailBoxId(highestId);
-  SavePlayerRecord();
-  return tally;
+void FireBaseDatabaseManager::MarkMailTaken() {
+  if (const std::optional<int> id = std::exchange(_offeredMailId, std::nullopt)) PlayerRecord().SetMailBoxId(*id);
 }
 
 }  // namespace km

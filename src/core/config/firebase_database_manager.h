@@ -33,8 +33,11 @@ class FireBaseDatabaseManager : public EngineSingleton<FireBaseDatabaseManager>,
   void StopGetGameInfo();
   void VersionCheck(std::string_view remoteVersion);
 
-  /// Sums the mails that wait for this player and marks them as taken; none when there are none.
+  /// Sums the mails that wait for this player; none when there are none, or while the last sum is still on offer.
   std::optional<CRecieveItem> CheckMailBox();
+  /// Enters the mails on offer in the player record. Save it together with their items, so that a game that ends
+  /// before the player takes them offers them again.
+  void MarkMailTaken();
 
   // The settings as the game server gives them, and their stored snapshot.
 
@@ -62,6 +65,7 @@ class FireBaseDatabaseManager : public EngineSingleton<FireBaseDatabaseManager>,
   RoutineHandle _waitLimitTime;
   CConfigData _configData;
   std::vector<MailBox> _mailBoxes;
+  std::optional<int> _offeredMailId;  ///< the highest of the mails on offer
   bool _isConnected = false;
 };
 

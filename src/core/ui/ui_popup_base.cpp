@@ -81,7 +81,7 @@ void UIPopupBase::OnExecuteMessage() {
 }
 
 bool UIPopupBase::OnKeyBack() {
-  if (isKeyBackUsed) OnPopupCancel();
+  if (isKeyBackUsed) CloseByBackKey();
   return isKeyBackUsed;
 }
 

@@ -149,8 +149,9 @@ class UIPopupBase : public Component {
   virtual void OnCloseComplete() {}
   virtual void OnDestoryPopup() {}
   virtual void OnClickBackgroundPopup();
-  /// Answers Cancel when `isKeyBackUsed`.
+  /// Runs `CloseByBackKey` when `isKeyBackUsed`.
   virtual bool OnKeyBack();
+  virtual void CloseByBackKey() { OnPopupCancel(); }
   virtual void OnPopupTweenOpen(std::function<void()> finish);
   virtual void OnPopupTweenClose(std::function<void()> finish);
 

@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/storage/secure_prefs.h"
 #include "events/event_rewards.h"
+#include "popups/boosters.h"
 
 namespace km {
 namespace {

@@ -18,9 +18,4 @@ void UIPopupVipReward::Open(const std::vector<PassReward>& rewards) {
   PlayEffect(AUDIOCLIP::DOUBLEPOINT);
 }
 
-bool UIPopupVipReward::OnKeyBack() {
-  OnPopupOk();
-  return true;
-}
-
 }  // namespace km

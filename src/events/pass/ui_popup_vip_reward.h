@@ -11,7 +11,7 @@ class UIPopupVipReward : public UIPopupBase {
   void Open(const std::vector<PassReward>& rewards);
 
  private:
-  bool OnKeyBack() override;
+  void CloseByBackKey() override { OnPopupOk(); }
 };
 
 }  // namespace km

@@ -15,17 +15,15 @@ constexpr uintmax_t kMaxMessageSize = 4096;
 
 }  // namespace
 
-PushInbox::PushInbox(LocalContext& context) : _context(context), _folder(context.dataFolder / "inbox") {
+PushInbox::PushInbox(const std::filesystem::path& dataFolder) : _folder(dataFolder / "inbox") {
   std::error_code ignored;
   std::filesystem::create_directories(_folder, ignored);
   _listing.reset(opendir(_folder.c_str()));
 }
 
-void PushInbox::Subscribe(std::function<void(const Data&)> onMessage, std::function<void(const std::string&)> onToken) {
+void PushInbox::Subscribe(std::function<void(const Data&)> onMessage) {
   _onMessage = std::move(onMessage);
   _pollsUntilScan = 0;
-  // A token tells a sender where to deliver.
-  _context.dispatcher.Post(std::move(onToken), _folder.string());
 }
 
 void PushInbox::Poll() {

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/local/context.h"
 #include "platform/push_messaging.h"
 
 namespace km {
@@ -13,15 +12,14 @@ namespace km {
 /// Delivers the files of the inbox folder as push messages. One that holds no JSON object is renamed "*.rejected".
 class PushInbox final : public PushMessaging {
  public:
-  explicit PushInbox(LocalContext& context);
+  explicit PushInbox(const std::filesystem::path& dataFolder);
 
-  void Subscribe(std::function<void(const Data&)> onMessage, std::function<void(const std::string&)> onToken) override;
+  void Subscribe(std::function<void(const Data&)> onMessage) override;
   void Poll();
 
  private:
   void Deliver(const std::filesystem::path& file);
 
-  LocalContext& _context;
   const std::filesystem::path _folder;
   /// Kept open, so that looking into an empty folder allocates nothing.
   std::unique_ptr<DIR, int (*)(DIR*)> _listing{nullptr, closedir};

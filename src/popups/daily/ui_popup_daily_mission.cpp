@@ -168,9 +168,4 @@ void UIPopupDailyMission::OnClickClose() {
   OnPopupOk();
 }
 
-bool UIPopupDailyMission::OnKeyBack() {
-  OnClickClose();
-  return true;
-}
-
 }  // namespace km

@@ -40,7 +40,7 @@ class UIPopupDailyMission : public UIPopupBase {
  private:
   void OnAwake() override;
   void OnOpenComplete() override;
-  bool OnKeyBack() override;
+  void CloseByBackKey() override { OnClickClose(); }
 
   static bool DailyInit();
   static void NewMission();

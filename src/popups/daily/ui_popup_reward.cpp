@@ -38,7 +38,7 @@ int UIPopupReward::Count() const {
 }
 
 void UIPopupReward::OnClickReward() {
-  for (const Booster booster : kBoosters) GrantBooster(booster, Count());
+  GrantEveryBooster(Count());
   const bool isForMissions = _kind == REWARD_KIND::DAILY_MISSION;
   if (isForMissions) {
     PlayerRecord().SetGetRewardDailyMission(true);

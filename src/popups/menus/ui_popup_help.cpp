@@ -21,9 +21,4 @@ void UIPopupHelp::OnClickClose() {
   OnPopupOk();
 }
 
-bool UIPopupHelp::OnKeyBack() {
-  OnClickClose();
-  return true;
-}
-
 }  // namespace km

@@ -11,7 +11,7 @@ class UIPopupHelp : public UIPopupBase {
   void OnClickClose();
 
  private:
-  bool OnKeyBack() override;
+  void CloseByBackKey() override { OnClickClose(); }
   static void HoldGame(bool hold);
 };
 

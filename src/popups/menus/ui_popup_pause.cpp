@@ -37,11 +37,6 @@ void UIPopupPause::OnStart() {
   SetBGAlpha(kDimAlpha);
 }
 
-bool UIPopupPause::OnKeyBack() {
-  OnClickResume();
-  return true;
-}
-
 void UIPopupPause::OnClickResume() {
   if (!IsCanTouch()) return;
   StageManager::Instance()->SetPause(false);

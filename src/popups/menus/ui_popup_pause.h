@@ -22,7 +22,7 @@ class UIPopupPause : public UIPopupBase {
  private:
   void OnAwake() override;
   void OnStart() override;
-  bool OnKeyBack() override;
+  void CloseByBackKey() override { OnClickResume(); }
   void CheckSound();
   void CheckDirection();
   void SwapSides();

@@ -40,9 +40,4 @@ void UIPopupReview::OnStart() {
   back.ResetAnchors();
 }
 
-bool UIPopupReview::OnKeyBack() {
-  OnClickLater();
-  return true;
-}
-
 }  // namespace km

@@ -19,7 +19,7 @@ class UIPopupReview : public UIPopupBase {
 
  private:
   void OnStart() override;
-  bool OnKeyBack() override;
+  void CloseByBackKey() override { OnClickLater(); }
 };
 
 }  // namespace km

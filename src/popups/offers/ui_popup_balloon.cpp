@@ -37,9 +37,4 @@ void UIPopupBalloon::OnClickOk() {
   AppsFlyerManager::Instance()->SendEvent(APPSFLYER_EVENT::BALLOON_REWARD);
 }
 
-bool UIPopupBalloon::OnKeyBack() {
-  OnClickOk();
-  return true;
-}
-
 }  // namespace km

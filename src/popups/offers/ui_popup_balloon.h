@@ -12,7 +12,7 @@ class UIPopupBalloon : public UIPopupBase {
   void OnClickOk();
 
  private:
-  bool OnKeyBack() override;
+  void CloseByBackKey() override { OnClickOk(); }
 
   Booster _kind = Booster::Hint;
   int _count = 0;

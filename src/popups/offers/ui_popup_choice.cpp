@@ -27,9 +27,4 @@ void UIPopupChoice::ShowOwned(int count, std::string_view spendButton, std::stri
   Child(otherButton)->SetActive(count <= 0);
 }
 
-bool UIPopupChoice::OnKeyBack() {
-  OnClickClose();
-  return true;
-}
-
 }  // namespace km

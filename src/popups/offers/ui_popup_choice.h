@@ -23,7 +23,7 @@ class UIPopupChoice : public UIPopupBase {
 
  private:
   void OnClickBackgroundPopup() override { OnClickClose(); }
-  bool OnKeyBack() override;
+  void CloseByBackKey() override { OnClickClose(); }
 };
 
 }  // namespace km

@@ -72,9 +72,4 @@ void UIPopupDoublePoint::OnClickClose() {
   OnPopupCancel();
 }
 
-bool UIPopupDoublePoint::OnKeyBack() {
-  OnClickClose();
-  return true;
-}
-
 }  // namespace km

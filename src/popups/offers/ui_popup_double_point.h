@@ -16,7 +16,7 @@ class UIPopupDoublePoint : public UIPopupBase {
   void OnClickClose();
 
  private:
-  bool OnKeyBack() override;
+  void CloseByBackKey() override { OnClickClose(); }
   void ShowOffer();
   void Finish(bool doubled);
 

@@ -6,6 +6,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/notices.h"
 #include "engine/scene/component_type.h"
+#include "popups/offers/giving_up.h"
 #include "services/ads/admob_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/ui_popup_no_ads.h"
@@ -30,20 +31,11 @@ GAME_KIND OtherMode() {
   return StageManager::Instance()->_gameKind == GAME_KIND::THREE ? GAME_KIND::ONE : GAME_KIND::THREE;
 }
 
-std::string StreakWarning(int streak) {
-  const std::string& newGame = GameText("newgame");
-  return streak == 1 ? Format(GameText("winningstreak_init_2"), newGame, newGame)
-                     : Format(GameText("winningstreak_init"), newGame, streak, newGame);
-}
-
 /// Pours the old deal's points first. In a finished age they can only be a best score.
 void DealAgain() {
   const int points = StageManager::Instance()->_point;
   const bool isAgeFinished = UIVillage::Instance()->IsClearAge();
-  if (isAgeFinished && points > PlayerRecord()._bestScore) {
-    PlayerRecord().SetBestScore(points);
-    SavePlayerRecord();
-  }
+  if (isAgeFinished) KeepBestScore(points);
   if (!isAgeFinished && points > 0) return IngameUIController::Instance()->StartEarlyPointProc();
   IngameUIController::Instance()->StartNewGameCardChangeAction(true);
 }
@@ -66,7 +58,7 @@ void UIPopupOnecardChange::ClickNewGameCardChange() {
   }
   const int streak = PlayerRecord()._winningStreakPoint;
   if (streak <= 0 || !IsFree()) return ClickNewGameCardChangeWinningStrek(false);
-  AskMessage(GameText("notice"), StreakWarning(streak), Bind([this](bool yes) {
+  AskMessage(GameText("notice"), StreakWarning(false, streak), Bind([this](bool yes) {
                if (yes) ClickNewGameCardChangeWinningStrek(true);
              }));
 }
@@ -76,11 +68,7 @@ void UIPopupOnecardChange::ClickNewGameCardChangeWinningStrek(bool resetStreak) 
     ShowNotice("offline_noads");
     return;
   }
-  if (resetStreak) {
-    PlayerRecord().InitWinningStreak();
-    PlayerRecord().SetDailyWiningStreakPoint(0);
-    SavePlayerRecord();
-  }
+  if (resetStreak) EndStreak();
   StageManager::Instance()->SetGameGiveUp(true);
   if (IsFree()) return StartNewGameCardChange();
   AdsManager::Instance()->ShowAds(Bind(
@@ -108,11 +96,6 @@ void UIPopupOnecardChange::Close() {
   StageManager::Instance()->SetGameStatus(GAME_STATUS::PLAY);
   UIVillage::Instance()->SwitchParticleEffectAllAge(true);
   PopupClose();
-}
-
-bool UIPopupOnecardChange::OnKeyBack() {
-  Close();
-  return true;
 }
 
 }  // namespace km

@@ -12,7 +12,7 @@ class UIPopupOnecardChange : public UIPopupBase {
   void Close();
 
  private:
-  bool OnKeyBack() override;
+  void CloseByBackKey() override { Close(); }
   void ClickNewGameCardChangeWinningStrek(bool resetStreak);
   void StartNewGameCardChange();
 };

@@ -107,9 +107,4 @@ void UIPopupCheat::OnClickClose() {
   OnPopupCancel();
 }
 
-bool UIPopupCheat::OnKeyBack() {
-  OnClickClose();
-  return true;
-}
-
 }  // namespace km

@@ -25,7 +25,7 @@ class UIPopupCheat : public UIPopupBase {
   void OnClickClose();
 
  private:
-  bool OnKeyBack() override;
+  void CloseByBackKey() override { OnClickClose(); }
   void CheckAge();
   void CheckAgeLevel();
   /// None for an input that is empty or 0.

@@ -130,9 +130,4 @@ void UIPopupConfig::OnClickClose() {
   PopupClose();
 }
 
-bool UIPopupConfig::OnKeyBack() {
-  OnClickClose();
-  return true;
-}
-
 }  // namespace km

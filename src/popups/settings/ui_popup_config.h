@@ -23,7 +23,7 @@ class UIPopupConfig : public UIPopupBase {
   void OnClickClose();
 
  private:
-  bool OnKeyBack() override;
+  void CloseByBackKey() override { OnClickClose(); }
   void OnClickBackgroundPopup() override { OnClickClose(); }
 
   void CheckSound();

@@ -9,7 +9,6 @@
 #include "engine/scene/component_type.h"
 #include "engine/time.h"
 #include "platform/platform.h"
-#include "services/analytics/attribution_manager.h"
 
 namespace km {
 namespace {
@@ -172,7 +171,7 @@ void AdsManager::SendEventLogAdsNetwork(const std::string& adapter_name) {
 }
 
 void AdsManager::SendEvent(const std::string& ads_name) {
-  if (!ads_name.empty()) AppsFlyerManager::Instance()->SendEvent("af_ads_" + ToLower(ads_name));
+  if (!ads_name.empty()) Platform::Get().attribution.SendEvent("af_ads_" + ToLower(ads_name));
 }
 
 }  // namespace km

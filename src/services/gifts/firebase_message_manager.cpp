@@ -12,6 +12,7 @@
 #include "events/ui_event.h"
 #include "events/ui_popup_gem_pass.h"
 #include "platform/platform.h"
+#include "popups/boosters.h"
 #include "popups/open_popup.h"
 #include "services/gifts/ui_popup_reward_item.h"
 #include "stage/ingame_ui_controller.h"
@@ -25,10 +26,9 @@ constexpr int kEventAnnounced = 1;
 
 std::string Describe(const CRecieveItem& gift) {
   std::string text = GameText("reward_item");
-  const std::pair<const char*, int> lines[] = {
-      {"hint", gift._hint}, {"shuffle", gift._shuffle}, {"undo", gift._undo}, {"magic", gift._magic}};
-  for (const auto& [textId, count] : lines) {
-    if (count > 0) text += Format("\n{0} : {1:N0}", GameText(textId), count);
+  for (const Booster booster : {Booster::Hint, Booster::Shuffle, Booster::Undo, Booster::Magic}) {
+    const int count = CountOf(booster, gift);
+    if (count > 0) text += Format("\n{0} : {1:N0}", GameText(TextIdOf(booster)), count);
   }
   return text;
 }
@@ -78,7 +78,8 @@ void FirebaseMessageManager::CheckRecieveItem() {
   // Taken out now, so that what arrives while the notice is open gets a notice of its own.
   const CRecieveItem gift = *std::exchange(_recieveItem, std::nullopt);
   const auto take = [this, gift] {
-    GiveGift(gift);
+    GrantBoosters(gift);
+    SavePlayerRecord();
     EventPopupCheck();
   };
   ShowMessage(GameText("notice"), Describe(gift), Bind(take));

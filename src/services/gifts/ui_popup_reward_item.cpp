@@ -1,10 +1,11 @@
 #include "services/gifts/ui_popup_reward_item.h"
 
 #include "base/format.h"
+#include "core/config/firebase_database_manager.h"
 #include "core/record/play_data.h"
 #include "core/sound/sound_manager.h"
 #include "engine/scene/component_type.h"
-#include "stage/ingame_ui_controller.h"
+#include "popups/boosters.h"
 #include "widgets/ui_label.h"
 #include "widgets/ui_sprite.h"
 
@@ -20,16 +21,6 @@ constexpr float kPitch = 150, kFullRowPitch = 120;
 
 }  // namespace
 
-void GiveGift(const CRecieveItem& gift) {
-  PlayData& record = PlayerRecord();
-  record.SetHintItem(gift._hint);
-  record.SetUndoItem(gift._undo);
-  record.SetShuffleItem(gift._shuffle);
-  record.SetMagicItem(gift._magic);
-  IngameUIController::Instance()->RefreshAllItem();
-  SavePlayerRecord();
-}
-
 void UIPopupRewardItem::OnAwake() {
   for (size_t i = 0; i < _items.size(); ++i) _items[i] = Child(FormatInvariant("popup/Item{0}", i + 1));
   HideItems();
@@ -43,16 +34,13 @@ void UIPopupRewardItem::Open(const CRecieveItem& itemData) {
   _itemData = itemData;
   PlayEffect(AUDIOCLIP::POPUP);
 
-  const std::pair<const char*, int> contents[] = {{"DailyHint", itemData._hint},
-                                                  {"DailyUndo", itemData._undo},
-                                                  {"DailyShuffle", itemData._shuffle},
-                                                  {"DailyMagic", itemData._magic}};
   size_t shown = 0;
-  for (const auto& [sprite, count] : contents) {
+  for (const Booster booster : kBoosters) {
+    const int count = CountOf(booster, itemData);
     if (count <= 0) continue;
     Node& item = *_items[shown++];
     item.SetActive(true);
-    item.Child<UISprite>("Sprite")->SetSprite(sprite);
+    item.Child<UISprite>("Sprite")->SetSprite(SpriteOf(booster));
     item.Child<UILabel>("Label")->SetText(Format("X {0:N0}", count));
   }
 
@@ -63,7 +51,9 @@ void UIPopupRewardItem::Open(const CRecieveItem& itemData) {
 
 void UIPopupRewardItem::OnClickReward() {
   HideItems();
-  GiveGift(std::exchange(_itemData, {}));
+  GrantBoosters(std::exchange(_itemData, {}));
+  RemoteConfig().MarkMailTaken();
+  SavePlayerRecord();
   OnPopupOk();
 }
 

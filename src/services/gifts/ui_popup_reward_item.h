@@ -7,9 +7,6 @@
 
 namespace km {
 
-/// Adds a gift's boosters to the player's, refreshes their counters and saves.
-void GiveGift(const CRecieveItem& gift);
-
 /// Shows a gift from the mailbox. Taking it is the only way out.
 class UIPopupRewardItem : public UIPopupBase {
  public:

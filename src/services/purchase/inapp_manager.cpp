@@ -30,9 +30,10 @@ void InappManager::InitializePurchasing() {
                         .listPrice = product.listPrice,
                         .title = [&product] { return Instance()->ProductTitle(product); }});
   }
-  // A failure needs no answer: the next start of the stage asks again.
   StoreListener listener;
   listener.onInitialized = Bind([this] { OnInitialized(); });
+  // The next start of the stage asks again.
+  listener.onInitializeFailed = [](const std::string& reason) { Log::Info("The store did not start: {}", reason); };
   listener.onPurchase = Bind([this](const StorePurchase& purchase) { ProcessPurchase(purchase); });
   listener.onPurchaseFailed =
       Bind([this](const StoreProduct&, PurchaseFailureReason reason) { OnPurchaseFailed(reason); });

@@ -212,9 +212,4 @@ void UIPopupShop::OnClickClose() {
   OnPopupCancel();
 }
 
-bool UIPopupShop::OnKeyBack() {
-  OnClickClose();
-  return true;
-}
-
 }  // namespace km

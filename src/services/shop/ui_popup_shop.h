@@ -41,7 +41,7 @@ class UIPopupShop : public UIPopupBase {
   };
 
   void OnAwake() override;
-  bool OnKeyBack() override;
+  void CloseByBackKey() override { OnClickClose(); }
   void HideTickets();
   Routine RefreshCount();
 

@@ -1,11 +1,11 @@
 // The ways out of a deal: from the pause popup, and from the result.
 
-#include "base/format.h"
-#include "core/data/data_manager.h"
 #include "core/game_manager.h"
 #include "core/message_popup_manager.h"
 #include "core/sound/fire_works_sound_manager.h"
 #include "core/ui/notices.h"
+#include "popups/menus/ui_popup_pause.h"
+#include "popups/offers/giving_up.h"
 #include "popups/offers/ui_popup_double_point.h"
 #include "popups/offers/ui_popup_winning_streak.h"
 #include "popups/open_popup.h"
@@ -21,23 +21,8 @@
 namespace km {
 namespace {
 
-/// The pause popup's answers.
-enum PauseChoice { kResume, kRetry, kNewGame, kQuit };
-
 void BrightenTile() {
   if (CAge* tile = UIVillage::Instance()->_currentAge) tile->SetBrightColor();
-}
-
-void EndStreak() {
-  PlayerRecord().InitWinningStreak();
-  PlayerRecord().SetDailyWiningStreakPoint(0);
-  SavePlayerRecord();
-}
-
-std::string StreakWarning(bool quits, int streak) {
-  const std::string& action = GameText(quits ? "game_quit" : "newgame");
-  if (streak == 1) return Format(GameText(quits ? "winningstreak_init_1" : "winningstreak_init_2"), action, action);
-  return Format(GameText(quits ? "winningstreak_init_0" : "winningstreak_init"), action, streak, action);
 }
 
 }  // namespace
@@ -57,10 +42,10 @@ void IngameUIController::OnPauseClosed(int choice) {
   TopInfoPanelParentChange(nullptr, kVillageScrollDepth);
   SwitchGameButtons(true, true);
   SwitchAutoCompleteBtn(table._isAutoCompleteBtnOn);
-  if (choice == kResume) return;
+  if (choice == UIPopupPause::kResume) return;
 
   table._isGameRestartOrNewGameOrExit = true;
-  if (choice != kRetry) return ConfirmLeaving(choice == kQuit);
+  if (choice != UIPopupPause::kRetry) return ConfirmLeaving(choice == UIPopupPause::kQuit);
   StopBonusBalloon();
   StageManager::Instance()->SetPause(false);
   ClickRetryAction(true);
@@ -104,10 +89,7 @@ void IngameUIController::LeaveDeal(FollowUp followUp) {
   stage.SetGameGiveUp(true);
 
   if (UIVillage::Instance()->IsClearAge()) {
-    if (stage._point > PlayerRecord()._bestScore) {
-      PlayerRecord().SetBestScore(stage._point);
-      SavePlayerRecord();
-    }
+    KeepBestScore(stage._point);
     std::invoke(followUp, this, true);
   } else if (stage.DoublePointCheck() && AdsManager::Instance()->GetAdReady() && stage._point > 0) {
     OpenPopup<UIPopupDoublePoint>("ui_popup_doublepoint", {}, Bind([this, followUp](bool) { PourAndThen(followUp); }));

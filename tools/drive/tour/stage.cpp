@@ -1,5 +1,4 @@
 #include "base/settings.h"
-#include "core/game_manager.h"
 #include "core/record/player_data.h"
 #include "drive/tour.h"
 #include "harness/table_player.h"
@@ -54,11 +53,6 @@ void WalkLobby(Tour& tour, Game& game) {
   game.Back();
   SettleAndShoot(tour, game, "quit_question");
   game.AnswerNotice(false);
-
-  GameManager::Instance()->_reviewCount = 3;
-  StageManager::Instance()->CheckReview();
-  SettleAndShoot(tour, game, "rating");
-  game.Tap("ui_popup_review/Late");
   game.WaitForLobby();
 }
 
