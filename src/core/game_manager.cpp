@@ -32,7 +32,9 @@ void InstallHooks() {
   Platform::Get().screens.text = GameText;
   UIToolkit& toolkit = UIToolkit::Current();
   // The gate guards the village; a popup's own list always scrolls.
-  toolkit.canScroll = [] { return GameManager::Instance()->CAN_SCROLL_DRAG || UIPopupBase::PopupCount() > 0; };
+  toolkit.canScroll = [](const Node& view) {
+    return GameManager::Instance()->CAN_SCROLL_DRAG || view.GetInParents<UIPopupBase>();
+  };
   toolkit.onPress = [](Vec2 position, Camera* camera) { FeedBackUI::Instance()->SetFeedBackUI(position, camera); };
 }
 

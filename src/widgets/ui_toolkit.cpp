@@ -232,7 +232,7 @@ void UIToolkit::Select(UIInput* input) {
 
 UIScrollView* UIToolkit::ScrollViewOf(const Node* node) const {
   UIScrollView* view = node ? node->GetInParents<UIScrollView>() : nullptr;
-  return view && view->IsActiveAndEnabled() && (!canScroll || canScroll()) ? view : nullptr;
+  return view && view->IsActiveAndEnabled() && (!canScroll || canScroll(view->GetNode())) ? view : nullptr;
 }
 
 }  // namespace km

@@ -21,8 +21,8 @@ class UIToolkit final : public Presenter {
   std::function<std::optional<float>()> springStrength;
   /// Told of every press, with its screen position and the camera of what it hit (which may be null).
   std::function<void(Vec2, Camera*)> onPress;
-  /// Whether the player may scroll now.
-  std::function<bool()> canScroll;
+  /// Whether the player may scroll the view on that node now.
+  std::function<bool(const Node&)> canScroll;
 
   explicit UIToolkit(Engine& engine);
   ~UIToolkit() override;

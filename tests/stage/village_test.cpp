@@ -215,6 +215,23 @@ TEST_F(VillageTest, OnlyAnUnlockedTileBecomesCurrent) {
   EXPECT_EQ(SoundManager::Instance()->CurrentBgm(), track);
 }
 
+TEST_F(VillageTest, NoDragMovesItWhileTheCardsAreDealtOrUnderThePause) {
+  Game& game = Start({MIDDLE_AGE, 3, 10});
+  const auto drag = [&] {
+    game.DragBetween({600, 1050}, {100, 1050});
+    game.Wait(0.5f);
+  };
+  game.Tap("StartCheck");
+  drag();
+  EXPECT_EQ(Village()._selectedId, 1);
+
+  WaitForDeal();
+  game.Back();
+  game.WaitForPopup("ui_popup_pause");
+  drag();
+  EXPECT_EQ(Village()._selectedId, 1);
+}
+
 TEST_F(VillageTest, AnEarlierAgeBringsItsMusicBoardAndBestScore) {
   Game& game = Start({MIDDLE_AGE, 3, 10});
   Arrow("Left");

@@ -72,7 +72,7 @@ TEST_F(TouchTest, AListCoastsStaysInBoundsAndSwallowsTheClick) {
   Frames(100);
   EXPECT_NEAR(scrolled(), 0, 0.2);
 
-  _toolkit.canScroll = [] { return false; };
+  _toolkit.canScroll = [](const Node&) { return false; };
   Drag({0, -50}, {0, 50}, 5);
   EXPECT_NEAR(scrolled(), 0, 0.2);
 }

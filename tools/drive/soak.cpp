@@ -72,6 +72,8 @@ class Life {
       if (!_game.HasQuit()) throw;
     }
     if (!_game.HasQuit()) Inspector::Examine();
+    // That failure stands for a game that ends at the moment of payment.
+    if (_paidGoods.TakeWithheld()) _mishaps.Crash();
   }
 
   void Launch() {

@@ -90,6 +90,8 @@ void CardManager::GameStartCallBack() {
   if (stage._isPause) stage.SetPause(false);
   stage.InitShareClick();
   stage._gameKind = PlayerRecord()._preGameKind;
+  // Closed before the cards fly, or the village could be dragged off the age that the deal is to build.
+  GameManager::Instance()->SetCanScrollDrag(false);
   UIVillage::Instance()->SetCurrentSelectedAge([](bool) { IngameUIController::Instance()->CheckBtnColor(); });
   ResetScoreAndClockLabels();
   ShowPlayInterface();
@@ -189,7 +191,6 @@ Routine CardManager::CardBotAppearProc() {
   for (const CardPile& column : _lineCardList) column.front()->SetDepth(kColumnDepth);
   ResetScoreAndClock();
   IngameUIController::Instance()->SetGameModeInfo();
-  GameManager::Instance()->SetCanScrollDrag(false);
   co_await NextFrame{};
 
   OpenDeal();

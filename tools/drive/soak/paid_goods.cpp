@@ -119,6 +119,7 @@ void PaidGoods::WatchStoreSheet() {
 
 void PaidGoods::NotePayment(PURCHASE_KIND kind) {
   _journal.Reach("paid for", std::string(NameOf(kind)));
+  _isWithheld = Platform::Get().faults.storeWithholdsDelivery;
   const Content& content = *std::ranges::find(kContents, kind, &Content::kind);
   for (int good = content.first; good <= content.last; ++good) {
     const auto add = [&](Goods& goods) { goods[good] = good >= kNoAds ? 1 : goods[good] + content.amount; };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "core/game_types.h"
 #include "drive/soak/journal.h"
@@ -25,6 +26,8 @@ class PaidGoods {
   void Watch();
   /// For when every purchase has had its chance to arrive.
   void ExpectAllDelivered() const;
+  /// True once after a payment that the store has not delivered.
+  bool TakeWithheld() { return std::exchange(_isWithheld, false); }
   /// A record from the cloud has replaced the one that was last watched, and its counts hold from now on.
   void AcceptReplacedRecord();
 
@@ -37,7 +40,7 @@ class PaidGoods {
   /// A payment with a forged receipt counts only towards the most.
   Goods _least{}, _most{};
   Goods _held{};
-  bool _hasStarted = false;
+  bool _hasStarted = false, _isWithheld = false;
 };
 
 }  // namespace km::soak

@@ -22,6 +22,17 @@ namespace {
 /// So many reachable controls are drawn, and the least used of them is taken.
 constexpr int kControlsCompared = 3;
 
+const std::vector<const char*> kLeaveDeal = {"ui_popup_winningstreak/Ok", "ui_popup_pause/Done", "Done", "Pause"};
+const std::vector<const char*> kErrands[] = {
+    {},
+    {},
+    {"FirstBtns/NewGameBtn", "SecontBtns/NewGameBtn", "StartCheck"},
+    {"EventResult/Next", "EventResult/Video", "ChapterReward/Take", "EventLobby/Play", "VillagePanel/Event", "Done"},
+    {"btn_ok", "DeviceSave", "ServerSave", "ui_popup_platform/AOS", "ui_popup_config/Facebook", "Config", "Done"},
+    {"StoreSheet/Buy", "btn_ok", "BottomPanel/Shop"},
+    kLeaveDeal,
+};
+
 CardManager& Board() { return *CardManager::Instance(); }
 
 /// With no popup and no sheet over it.
@@ -42,6 +53,9 @@ void CollectControls(const Node& node, std::vector<const Node*>& controls) {
 }  // namespace
 
 void RandomPlayer::Act() {
+  if (_dice.Chance(1)) _errand = _dice.Pick(kErrands);
+  if (_dice.Chance(50) && RunErrand(_errand)) return Idle();
+
   const bool isAtTable = IsOnTop(GAME_STATUS::PLAY) && !Board()._wholeCardList.empty();
   const bool isAtPairs = IsOnTop(GAME_STATUS::EVENT) && EventCardManager::Instance()->_isEventGameStart;
   _dice.RunOneOf({
@@ -58,7 +72,7 @@ void RandomPlayer::Act() {
 }
 
 void RandomPlayer::Wander() {
-  _dice.Chance(85) ? TapControl() : Back();
+  if (_dice.Chance(50) || !RunErrand(kLeaveDeal)) _dice.Chance(85) ? TapControl() : Back();
   _game.Step(_dice.Range(10, 30));
 }
 
@@ -70,6 +84,16 @@ void RandomPlayer::Idle() {
       {60, [this] { _game.Step(_dice.Range(4, 25)); }},
       {isVideo ? 300 : 1, [this] { _game.Step(_dice.Range(200, 300)); }},
   });
+}
+
+bool RandomPlayer::RunErrand(const Errand& errand) {
+  for (const char* path : errand) {
+    const Node* node = _game.TryFind(path);
+    if (!node || !node->IsActive() || UIToolkit::Current().HitTest(UIToolkit::ScreenCenter(*node)) != node) continue;
+    TapAt(node->Path(), UIToolkit::ScreenCenter(*node));
+    return true;
+  }
+  return false;
 }
 
 std::optional<RandomPlayer::Control> RandomPlayer::PickControl() {
