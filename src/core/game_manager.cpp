@@ -84,6 +84,7 @@ void GameManager::CheckDependency() {
 void GameManager::LoadLevel(const std::string& scene, std::function<void()> onLoaded, bool throughLoadingScene) {
   if (_isLoading) return;
   ObjectPool::Instance()->PoolInit();
+  if (throughLoadingScene) _loadingSceneName = scene;
   StartRoutine(LoadLevelProc(throughLoadingScene ? "loading" : scene, std::move(onLoaded)));
 }
 

@@ -37,7 +37,7 @@ class GameManager : public EngineSingleton<GameManager> {
 
   // Scenes and the application.
 
-  /// Ignored while a load runs.
+  /// Ignored while a load runs. `throughLoadingScene` goes to the scene "loading" and only notes the target.
   void LoadLevel(const std::string& scene, std::function<void()> onLoaded = {}, bool throughLoadingScene = false);
   void OnLoading();
   void OffLoading();
@@ -45,6 +45,7 @@ class GameManager : public EngineSingleton<GameManager> {
   void GoUpdate();
   void GameQuit();
   void SetMarketUrl(std::string url) { _marketUrl = std::move(url); }
+  void SetNoticeView() { _isNoticeShow = true; }
 
   // Input gates.
 
@@ -62,6 +63,7 @@ class GameManager : public EngineSingleton<GameManager> {
   void SetServer2Local(const CPlayerData& downloaded);
   /// Takes over what the game server knows of the player.
   void SetServer2Local(const CLoginNotify& login);
+  /// Starts the live record over; the missions, the events' timers and the linked account stay.
   void ResetData();
   std::int64_t CalcPriceCoin(std::int64_t price) const { return _playData._coin - price; }
 
@@ -149,12 +151,15 @@ class GameManager : public EngineSingleton<GameManager> {
   std::int64_t _admobDelay = 0;
   std::int64_t _focusAdmobDelay = 0;
 
-  int _reviewCount = 0;
+  static constexpr int kReviewDue = 3;
+  int _reviewCount = 0;             ///< the rating prompt opens at kReviewDue
   int _doublePointCount = 0;        ///< deals since the last offer of double points
   int _openCount = 0;               ///< result screens since launch
   std::string _gemPassPopupString;  ///< the reward for which the gem pass last opened by itself
 
+  std::string _loadingSceneName;
   std::string _userNickName;
+  bool _isNoticeShow = false;
   std::vector<std::string> _noticeUrl;
   std::vector<std::string> _noticeLink;
   std::vector<int> _noticeIndex;

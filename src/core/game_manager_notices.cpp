@@ -7,7 +7,6 @@
 #include "popups/open_popup.h"
 #include "services/gifts/firebase_message_manager.h"
 #include "stage/ingame_ui_controller.h"
-#include "stage/village/age.h"
 #include "stage/village/ui_village.h"
 #include "table/card_manager.h"
 
@@ -69,7 +68,7 @@ bool GameManager::IsDailymissionInit() const { return _playData._dailyMissionTim
 
 void GameManager::AdsPointProcAction(bool) {
   IngameUIController& ui = *IngameUIController::Instance();
-  if (CAge* tile = UIVillage::Instance()->_currentAge) tile->SetBrightColor();
+  UIVillage::Instance()->BrightenCurrentAge();
   ui.SwitchPointObj(false);
   if (ui._isAgeClear) {
     // Moving to the next age ends by starting this chain again.

@@ -36,15 +36,13 @@ void GameManager::RebuildRecord(const std::function<void()>& build) {
 }
 
 void GameManager::LoadPlayInfo() {
-  if (const std::optional<CPlayerData> stored = ReadStoredRecord()) {
-    RebuildRecord([&] { stored->MoveToData(_playData); });
-  } else {
-    ResetData();
-  }
+  const std::optional<CPlayerData> stored = ReadStoredRecord();
+  RebuildRecord([&] { stored ? stored->MoveToData(_playData) : _playData.Init(); });
 }
 
 void GameManager::ResetData() {
-  RebuildRecord([this] { _playData.Init(); });
+  // The nested records save as they are set up, and only the last of those saves is of a whole record.
+  SecurePrefs::Transaction([this] { _playData.Init(); });
 }
 
 void GameManager::SetServer2Local(const CPlayerData& downloaded) {

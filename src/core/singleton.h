@@ -17,8 +17,9 @@ namespace km {
 std::string TypeName(const std::type_info& type);
 bool IsApplicationQuitting();
 
-/// What the two kinds of scene singleton share: one registered component of type T, set up once.
-template <class T>
+/// What the two kinds of scene singleton share: one registered component of type T, set up once. Only the
+/// application's managers log their making: a scene's controllers come and go all the time.
+template <class T, bool kLogs>
 class SingletonComponent : public Component {
  public:
   /// The instance if the scene has one, else null. Unlike `Instance` it creates and sets up nothing.
@@ -34,7 +35,7 @@ class SingletonComponent : public Component {
     if (_instance->Get() == this) {
       SetUpOnce();
     } else {
-      Log::Info("{} Destroy !!!", GetNode().name);
+      if (kLogs) Log::Info("{} Destroy !!!", GetNode().name);
       GetNode().Destroy();
     }
   }
@@ -43,7 +44,7 @@ class SingletonComponent : public Component {
   static T* FindOrCreate() {
     T* instance = Existing();
     if (!instance) {
-      Log::Info("[Singleton] Instance {}", TypeName(typeid(T)));
+      if (kLogs) Log::Info("[Singleton] Instance {}", TypeName(typeid(T)));
       *_instance = instance = Node::Create(TypeName(typeid(T)))->template Add<T>();
     }
     static_cast<SingletonComponent*>(instance)->SetUpOnce();
@@ -62,17 +63,17 @@ class SingletonComponent : public Component {
 
 /// A manager of the whole application: made on first use unless a scene holds it, and kept across scenes.
 template <class T>
-class EngineSingleton : public SingletonComponent<T> {
+class EngineSingleton : public SingletonComponent<T, true> {
  public:
   /// Null only once the application is quitting and the manager is gone.
   static T* Instance() {
-    if (IsApplicationQuitting() && !SingletonComponent<T>::Existing()) {
+    if (IsApplicationQuitting() && !EngineSingleton::Existing()) {
       Log::Warning(
           "[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning null.",
           TypeName(typeid(T)));
       return nullptr;
     }
-    return SingletonComponent<T>::FindOrCreate();
+    return EngineSingleton::FindOrCreate();
   }
 
  protected:
@@ -89,9 +90,9 @@ class EngineSingleton : public SingletonComponent<T> {
 /// A controller that lives and dies with its scene. `Instance` makes an empty one where the scene has none, so code
 /// that also runs in other scenes asks `Existing`.
 template <class T>
-class SingletonBase : public SingletonComponent<T> {
+class SingletonBase : public SingletonComponent<T, false> {
  public:
-  static T* Instance() { return SingletonComponent<T>::FindOrCreate(); }
+  static T* Instance() { return SingletonBase::FindOrCreate(); }
 
  protected:
   /// The controller's one-time set-up.

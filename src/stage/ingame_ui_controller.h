@@ -113,6 +113,9 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   void ClickBgm();
   void ClickEffect();
   void CheckEventSound();
+  /// For developers: takes over the enciphered player record in kTestRecordFile, if the assets hold one.
+  static void LoadLocalData();
+  static constexpr const char* kTestRecordFile = "test_userinfo.dat";
 
   // The bonus balloon (hud/ingame_ui_balloon.cpp).
   /// A time of 0 stands for the configured delay.

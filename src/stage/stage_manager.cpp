@@ -135,25 +135,24 @@ void StageManager::RestoreDeal() {
 }
 
 void StageManager::OpenLobby() {
-  GameManager& game = *GameManager::Instance();
-  IngameUIController& ui = *IngameUIController::Instance();
   CardManager& table = *CardManager::Instance();
-  PlayData& record = PlayerRecord();
-
   table.SwitchBackCardObjs(false);
-  if (record._winningStreakPoint > 1) table.SwitchWinningCount(true, true);
-  ui.SwitchGemPassObj(true);
+  if (PlayerRecord()._winningStreakPoint > 1) table.SwitchWinningCount(true, true);
+  IngameUIController::Instance()->SwitchGemPassObj(true);
 
-  const bool hasNewAges = record._ageCount != -1 && record._ageCount < game._systeAgeCount;
-  if (hasNewAges) {
-    game.CheckDoublePoint();
-    game.CheckEventItme();
-    ShowNotice("new_age_update", ui.Bind([&ui] { ui.AutoMoveNextNewAge(); }));
-  } else {
-    game.CheckNotice();
-  }
-  record.SetAgeCount(game._systeAgeCount);
+  ShowLobbyNotices();
+  PlayerRecord().SetAgeCount(GameManager::Instance()->_systeAgeCount);
   SavePlayerRecord();
+}
+
+void StageManager::ShowLobbyNotices() {
+  GameManager& game = *GameManager::Instance();
+  const int knownAges = PlayerRecord()._ageCount;
+  if (knownAges == -1 || knownAges >= game._systeAgeCount) return game.CheckNotice();
+
+  game.CheckDoublePoint();
+  game.CheckEventItme();
+  ShowNotice("new_age_update", Bind([] { IngameUIController::Instance()->AutoMoveNextNewAge(); }));
 }
 
 void StageManager::LoadAgeObj(bool checkUpdate) { UIVillage::Instance()->Init(checkUpdate); }

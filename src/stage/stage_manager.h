@@ -34,6 +34,7 @@ class StageManager : public SingletonBase<StageManager> {
   bool _canGameSave = false;
   bool _gameGiveUp = false;
   bool _isPause = false;
+  bool _isGameOver = false;
 
   bool _onFocus = true;
   int _isShareClick = 0;
@@ -54,6 +55,8 @@ class StageManager : public SingletonBase<StageManager> {
   void SetGameStatus(GAME_STATUS status) { _gameStatus = status; }
   void SetLevelData();
   void LoadAgeObj(bool checkUpdate);
+  /// Greets the player in the lobby: with the news of ages that a release has added, or else with the daily popups.
+  void ShowLobbyNotices();
 
   // The deal.
   void GameStart();
@@ -65,6 +68,13 @@ class StageManager : public SingletonBase<StageManager> {
   // These two replace the points.
   void SetUndoScore(int value) { ShowPoints(value); }
   void SetBonusPoint(int value) { ShowPoints(value); }
+
+  // Ending a deal with a jolt (effects/camera_shake.cpp).
+  /// Shakes the camera and opens the result, once until `Continue`.
+  void GameOver();
+  void Continue() { _isGameOver = false; }
+  /// `amount` is in world units, and `decreaseFactor` speeds the time up. A `dontStop` shake refuses those after it.
+  void MainCameraShaking(float seconds, float amount, float decreaseFactor, bool dontStop);
 
   // Pausing. The two closers fit the back key's close stack.
   void SetPause(bool on);
@@ -98,6 +108,8 @@ class StageManager : public SingletonBase<StageManager> {
   void DoubleCoinAction(bool);
   /// Asks for a rating when that is due.
   void CheckReview();
+  /// Only thanks the player for a like; it pays nothing.
+  static Routine FacebookLikeReward();
 
   // Free points for a video (lobby/stage_free_points.cpp).
   void ClickAdsPoint();
@@ -126,6 +138,7 @@ class StageManager : public SingletonBase<StageManager> {
   void Freeze(bool frozen);
   void OnFocusLost();
   void OnFocusRegained();
+  Routine CamShake(float seconds, float amount, float decreaseFactor);
 
   /// True at most once a second for each `lastRedraw`, which it then moves on.
   bool IsRedrawDue(float& lastRedraw) const;
@@ -158,6 +171,10 @@ class StageManager : public SingletonBase<StageManager> {
   float _coinFs = -1, _eventFs = -1, _doublePointFs = -1, _gemPassFs = -1;
   std::int64_t _freeCoinEndTime = 0, _gemPassEndTime = 0;
   RoutineHandle _springEventTimeCheckProc;
+
+  RoutineHandle _camShake;
+  Vec3 _cameraRest{0};
+  bool _dontStopShake = false;
 
   Ref<UITexture> _screenShot;
   Ref<UISprite> _directSpr;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/format.h"
 #include "engine/draw/draw_list.h"
 #include "engine/engine_local.h"
 #include "engine/scene/component_type.h"
@@ -35,6 +36,8 @@ void UILabel::SetText(std::string_view text) {
   _text = text;
   Invalidate();
 }
+
+void UILabel::SetNumber(int number) { SetText(Format("{0:N0}", number)); }
 
 void UILabel::SetFont(UIFont* font) {
   if (font) _font = font;

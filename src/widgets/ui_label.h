@@ -32,6 +32,8 @@ class UILabel : public UIWidget {
 
   const std::string& Text() const { return _text; }
   void SetText(std::string_view text);
+  /// Shows a number as the current culture groups it.
+  void SetNumber(int number);
   UIFont* GetFont() const { return _font; }
   void SetFont(UIFont* font);
   float FontSize() const { return _style.fontSize; }
@@ -41,6 +43,8 @@ class UILabel : public UIWidget {
 
   /// The text as it is set now.
   const TextLayout& Layout();
+  /// Drops the layout and the placed glyphs.
+  void Invalidate();
 
   void SetNaturalSize() override { SetSize(Layout().size); }
   void Draw(DrawList& list, const Affine& toView, Color tint) override;
@@ -48,7 +52,6 @@ class UILabel : public UIWidget {
 
  private:
   void OnResized() override;
-  void Invalidate();
   void PlaceGlyphs(float pixelsPerUnit);
 
   struct PlacedGlyph {

@@ -169,6 +169,23 @@ TEST(PlayerRecord, AMergeReplacesProgressAndKeepsThePurchasesOfBothSides) {
   EXPECT_EQ(stored._ageKind, AGE_KIND::ICE_AGE);
 }
 
+TEST(PlayerRecord, AResetKeepsTheLinkedAccountAndTheMissions) {
+  Game game(AtTitle({.record = [](CPlayerData& record) {
+    record._syncID = "heather";
+    record._dailyMissionLevel = 3;
+    record._ageKind = AGE_KIND::ICE_AGE;
+    record._hintItemCount = record._bestScore = 77;
+  }}));
+  GameManager::Instance()->ResetData();
+
+  const CPlayerData stored = game.StoredRecord();
+  EXPECT_EQ(stored._syncID, "heather");
+  EXPECT_EQ(stored._dailyMissionLevel, 3);
+  EXPECT_EQ(stored._ageKind, AGE_KIND::STONE_AGE);
+  EXPECT_EQ(stored._hintItemCount, 10);
+  EXPECT_EQ(stored._bestScore, 0);
+}
+
 TEST(PlayerRecord, AGameServerLoginIsTakenOverWithinRange) {
   Game game(AtTitle());
   GameManager::Instance()->SaveEventRun();

@@ -97,6 +97,25 @@ TEST(Tables, AnswerForWhatTheyLack) {
   EXPECT_THROW(game.Step(), HarnessError);
 }
 
+TEST(ResourceHelper, TellsTheKindOfAnAssetByItself) {
+  Game game(AtTitle());
+  const auto kindOf = [](const char* path) { return ResourceHelper::LoadObject(path).index(); };
+  EXPECT_EQ(kindOf("JsonData/none"), 0u);
+  EXPECT_EQ(kindOf("UIPopup/ui_popup_common"), 1u);
+  // Both of these are JSON files.
+  EXPECT_EQ(kindOf("Ages/Age_0"), 2u);
+  EXPECT_EQ(kindOf("JsonData/Exportage"), 3u);
+}
+
+TEST(LoadLevel, CanStopInTheLoadingSceneAndIgnoresASecondRequest) {
+  Game game(AtTitle());
+  GameManager::Instance()->LoadLevel("Stage", {}, true);
+  GameManager::Instance()->LoadLevel("Title");
+  game.Step(5);
+  EXPECT_EQ(Scenes::ActiveName(), "loading");
+  EXPECT_TRUE(game.IsShown("Spinner"));
+}
+
 TEST(Device, IsATabletWhenItsScreenIsLarge) {
   const std::tuple<glm::ivec2, float, bool> cases[] = {
       {{1200, 1920}, 226, true}, {{1200, 1920}, 0, false}, {{720, 1280}, 300, false}};

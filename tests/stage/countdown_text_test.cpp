@@ -5,7 +5,7 @@
 namespace km {
 namespace {
 
-constexpr TimeWords kWords{"D", "h", "m"};
+constexpr TimeWords kWords{"D", "h", "m", "{0:#0} Days"};
 
 TimeSpan Left(int days, int hours, int minutes, int seconds) {
   return TimeSpan::FromSeconds(((days * 24 + hours) * 60 + minutes) * 60 + seconds);
@@ -15,9 +15,9 @@ TEST(CountdownText, ChangesItsUnitsAsTheEndNears) {
   EXPECT_EQ(FreePointCountdown(Left(0, 1, 35, 0)), "01:35");
   EXPECT_EQ(FreePointCountdown(Left(0, 0, 59, 59)), "59:59");
 
-  EXPECT_EQ(EventCountdown(Left(3, 2, 0, 0)), "4 Days");
-  EXPECT_EQ(EventCountdown(Left(1, 1, 0, 0)), "2 Days");
-  EXPECT_EQ(EventCountdown(Left(0, 23, 4, 5)), "23:04:05");
+  EXPECT_EQ(EventCountdown(Left(3, 2, 0, 0), kWords), "4 Days");
+  EXPECT_EQ(EventCountdown(Left(1, 1, 0, 0), kWords), "2 Days");
+  EXPECT_EQ(EventCountdown(Left(0, 23, 4, 5), kWords), "23:04:05");
 
   EXPECT_EQ(DoublePointCountdown(Left(0, 2, 5, 0), kWords), "X2 2h 5m");
   EXPECT_EQ(DoublePointCountdown(Left(0, 0, 59, 30), kWords), "X2 59:30");
@@ -29,7 +29,7 @@ TEST(CountdownText, ChangesItsUnitsAsTheEndNears) {
 TEST(CountdownText, NeverGoesNegative) {
   const TimeSpan overdue = -Left(0, 2, 3, 4);
   EXPECT_EQ(FreePointCountdown(overdue), "00:00");
-  EXPECT_EQ(EventCountdown(overdue), "00:00:00");
+  EXPECT_EQ(EventCountdown(overdue, kWords), "00:00:00");
   EXPECT_EQ(DoublePointCountdown(overdue, kWords), "X2 00:00");
   EXPECT_EQ(LetterEventCountdown(overdue, kWords), "00h 00m");
 }

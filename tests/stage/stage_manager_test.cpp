@@ -194,6 +194,21 @@ TEST(BackKey, IsIgnoredBehindAClosedGateAndWhileACardMoves) {
   }
 }
 
+TEST(CameraShake, PutsTheCameraBackEvenWhenItIsRestarted) {
+  Game game;
+  StageManager& stage = *StageManager::Instance();
+  const Node& camera = game.Find("MainCamera");
+  const Vec3 rest = camera.LocalPosition();
+  stage.MainCameraShaking(5, 0.2f, 1, false);
+  game.Step(2);
+  EXPECT_NE(camera.LocalPosition(), rest);
+
+  stage.MainCameraShaking(1, 0.2f, 2, true);
+  stage.MainCameraShaking(5, 0.2f, 1, false);
+  game.Wait(0.6f);
+  EXPECT_EQ(camera.LocalPosition(), rest);
+}
+
 TEST(BackKey, WalksBackThroughTheEventScreens) {
   Game game;
   std::string closed;

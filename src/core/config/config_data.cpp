@@ -3,7 +3,6 @@
 #include "core/config/config_data.h"
 
 #include "api/network_manager.h"
-#include "base/parse.h"
 #include "core/config/firebase_database_manager.h"
 #include "core/game_manager.h"
 #include "core/storage/convert_data.h"
@@ -70,7 +69,7 @@ void FireBaseDatabaseManager::NoticeCheck() {
 
 void FireBaseDatabaseManager::SetPublicData(const CPublicDataNotify& data) {
   const auto text = [&](const char* key) { return data.dicGameConfig.at(key); };
-  const auto number = [&](const char* key) { return ParseInt(text(key)); };
+  const auto number = [&](const char* key) { return ToInt(text(key)); };
 
   NoticeCheck();
   _shareCoinCount = number("ShareCoin");
@@ -80,7 +79,7 @@ void FireBaseDatabaseManager::SetPublicData(const CPublicDataNotify& data) {
 
   _marlquayBannerCount = number("MarlquayBannerCount");
   VersionCheck(text("Version_AOS"));
-  _focusAdmobNewDelayCount = ParseFloat(text("FocusAdmobNewDelay_AOS"));
+  _focusAdmobNewDelayCount = ToSingle(text("FocusAdmobNewDelay_AOS"));
   _fullBannerCheckCount = number("FullBannerCount_AOS");
   _adsOrderIndex = number("AdsOrder_AOS");
   _fullBannerOrderIndex = number("BannerOrder_AOS");
@@ -88,8 +87,8 @@ void FireBaseDatabaseManager::SetPublicData(const CPublicDataNotify& data) {
   _otherGameBannerIndex = number("OtherBannerIndex_AOS") != 0 ? 2 : 0;
 
   _eventID = number("EventID_AOS");
-  _eventStart = DateTime::Parse(text("EventStart_AOS"));
-  _eventEnd = DateTime::Parse(text("EventEnd_AOS"));
+  _eventStart = ToDateTime(text("EventStart_AOS"));
+  _eventEnd = ToDateTime(text("EventEnd_AOS"));
   if (_eventID != 1) RefreshEventProgress();
   _marlquayBanner = number("MarlquayBanner_AOS");
   TakeLink(_marlquayUrl, text("MarlquayUrl_AOS"));
@@ -111,8 +110,8 @@ void FireBaseDatabaseManager::SetPublicData(const CPublicDataNotify& data) {
   _completeOneCardCount = number("CompleteOneCard");
   _completeThreeCardCount = number("CompleteThreeCard");
   _winningBonusCount = number("WinningBonus");
-  _balloonDelayValue = ParseFloat(text("BalloonDelay"));
-  _balloonWaitSec = ParseFloat(text("BalloonWait"));
+  _balloonDelayValue = ToSingle(text("BalloonDelay"));
+  _balloonWaitSec = ToSingle(text("BalloonWait"));
   _ageCountValue = number("AgeCount");
   StoreSnapshot();
 }

@@ -28,6 +28,12 @@ bool IsNewerVersion(std::string_view candidate, std::string_view current) {
   return VersionParts(candidate) > VersionParts(current);
 }
 
+int FireBaseDatabaseManager::ToInt(std::string_view text) { return GameManager::CultureNumericInt(text); }
+float FireBaseDatabaseManager::ToSingle(std::string_view text) { return GameManager::CultureNumeric(text); }
+DateTime FireBaseDatabaseManager::ToDateTime(std::string_view text) {
+  return GameManager::CultureNumericDateTime(text);
+}
+
 void FireBaseDatabaseManager::TakeLink(std::string& link, const std::string& remote) {
   if (Links::IsHttps(remote)) link = remote;
 }
@@ -93,18 +99,18 @@ void FireBaseDatabaseManager::ReadConfig(const DataSnapshot& config) {
   const auto text = [&](std::string_view key) { return segment.Child(key).Text(); };
 
   if (segment.Child("NewVersion").Exists()) VersionCheck(text("NewVersion"));
-  _marlquayBannerCount = ParseInt(text("MarlquayBannerCount"));
-  _focusAdmobNewDelayCount = ParseFloat(text("FocusAdmobNewDelay"));
-  _fullBannerCheckCount = ParseInt(text("FullBannerCheckCount"));
+  _marlquayBannerCount = ToInt(text("MarlquayBannerCount"));
+  _focusAdmobNewDelayCount = ToSingle(text("FocusAdmobNewDelay"));
+  _fullBannerCheckCount = ToInt(text("FullBannerCheckCount"));
   TakeLink(GameManager::Instance()->_marketUrl, text("MarketUrl"));
-  _marlquayBanner = ParseInt(text("MarlquayBanner"));
+  _marlquayBanner = ToInt(text("MarlquayBanner"));
   TakeLink(_marlquayUrl, text("MarlquayUrl"));
-  _balloonDelayValue = ParseFloat(text("BalloonDelay"));
-  _balloonWaitSec = ParseFloat(text("BalloonWait"));
-  _freePointTime = ParseInt(text("FreePointTime"));
-  _eventStart = DateTime::Parse(text("EventStart"));
-  _eventEnd = DateTime::Parse(text("EventEnd"));
-  _resultGem = ParseInt(text("ResultGem"));
+  _balloonDelayValue = ToSingle(text("BalloonDelay"));
+  _balloonWaitSec = ToSingle(text("BalloonWait"));
+  _freePointTime = ToInt(text("FreePointTime"));
+  _eventStart = ToDateTime(text("EventStart"));
+  _eventEnd = ToDateTime(text("EventEnd"));
+  _resultGem = ToInt(text("ResultGem"));
   if (ParseBool(config.Child("COMMON/MailBoxCheck").Text()))
     _mailBoxes = MailBox::ParseList(config.Child("MailBox").RawJson());
 }

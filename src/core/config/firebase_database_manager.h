@@ -33,6 +33,11 @@ class FireBaseDatabaseManager : public EngineSingleton<FireBaseDatabaseManager>,
   void StopGetGameInfo();
   void VersionCheck(std::string_view remoteVersion);
 
+  // The settings' texts are in the invariant form; any other throws FormatError.
+  static int ToInt(std::string_view text);
+  static float ToSingle(std::string_view text);
+  static DateTime ToDateTime(std::string_view text);
+
   /// Sums the mails that wait for this player; none when there are none, or while the last sum is still on offer.
   std::optional<CRecieveItem> CheckMailBox();
   /// Enters the mails on offer in the player record. Save it together with their items, so that a game that ends

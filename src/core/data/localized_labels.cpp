@@ -118,9 +118,11 @@ void ReplaceWordForLanguage::SetFindKey(std::string key) {
   ApplyLocaleText();
 }
 
+const std::string& ReplaceWordForLanguage::GetFindText(std::string_view key) { return GameText(key); }
+
 void ReplaceWordForLanguage::ApplyLocaleText() {
   if (_key.empty()) return;
-  const std::string& text = GameText(_key);
+  const std::string& text = GetFindText(_key);
   if (text.empty()) Log::Error("{} Empty TextValue : {}", GetNode().name, _key);
   LocaleTextCommit(this, text, format);
 }
@@ -140,6 +142,12 @@ void ReplaceWordForLanguage::SetLocalText(std::string_view text) {
 
 void ReplaceWordForLanguage::OnAppFontChangeEvent() {
   for (auto* label : Scenes::Root().GetAllInChildren<ReplaceWordForLanguage>()) label->ApplyLocaleText();
+}
+
+void ReplaceWordForLanguage::OnFontRequestCharactersInTexture(const Font& face) {
+  for (const auto* word : Scenes::Root().GetAllInChildren<ReplaceWordForLanguage>()) {
+    if (word->_label && word->_label->GetFont()->dynamicFont == &face) word->_label->Invalidate();
+  }
 }
 
 }  // namespace km

@@ -51,11 +51,14 @@ class ReplaceWordForLanguage : public FontChange {
  public:
   void SetFindKey(std::string key);
   void ApplyLocaleText();
+  static const std::string& GetFindText(std::string_view key);
   static void LocaleTextCommit(ReplaceWordForLanguage* target, std::string_view text, std::string_view format);
   void SetLocalText(std::string_view text);
 
   /// Applies the text of every such label anew, after a change of language.
   static void OnAppFontChangeEvent();
+  /// Has every such label that is written in that face laid out and drawn anew.
+  static void OnFontRequestCharactersInTexture(const Font& face);
 
   void Load(const Element& element) override;
   void Awake() override;

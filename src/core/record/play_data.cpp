@@ -6,7 +6,6 @@
 
 #include "base/clock.h"
 #include "core/game_manager.h"
-#include "core/record/player_data.h"
 #include "core/saturate.h"
 #include "engine/random.h"
 #include "services/social/social_manager.h"
@@ -20,9 +19,8 @@ PlayData& PlayerRecord() { return GameManager::Instance()->_playData; }
 void SavePlayerRecord() { GameManager::Instance()->SavePlayInfo(); }
 
 void PlayData::Init() {
-  CPlayerData fresh = CPlayerData::Fresh();
-  fresh._userId = CreateUserID();
-  static_cast<PlayerState&>(*this) = fresh;
+  _userId = CreateUserID();
+  SetStartingValues();
   RefreshEvent();
   HolidayInit();
   VipPassInit();

@@ -15,7 +15,7 @@ namespace km {
 /// callers finish with `SavePlayerRecord`.
 class PlayData : public PlayerState {
  public:
-  /// Fills an empty record as a fresh profile, and saves.
+  /// Makes this a new player's record, and saves.
   void Init();
   static std::string CreateUserID();
   void SavePlayInfo();

@@ -57,12 +57,7 @@ CPlayerData::CPlayerData(const PlayData& record)
 
 CPlayerData CPlayerData::Fresh() {
   CPlayerData fresh;
-  fresh._hintItemCount = fresh._undoItemCount = fresh._shuffleItemCount = fresh._magicItemCount = kStartingBoosters;
-  fresh._rewardVideoSkipCount = kStartingTickets;
-  fresh._isInitShuffle = fresh._isInitMagic = fresh._isInitRewardVideoSkip = true;
-  fresh._preGameKind = GAME_KIND::THREE;
-  fresh._cardPos = CARD_POS::RIGHT;
-  fresh._ageLevel = fresh._ageCount = fresh._mailBoxId = -1;
+  fresh.SetStartingValues();
   return fresh;
 }
 

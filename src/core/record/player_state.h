@@ -16,6 +16,9 @@ struct PlayerState {
   static constexpr int kStartingBoosters = 10;  ///< of each kind
   static constexpr int kStartingTickets = 5;
 
+  /// Gives the purchases, the items, the village, the table and the one-time marks a new player's values.
+  void SetStartingValues();
+
   // The player and the linked account.
   std::string _userId;
   PLATFORM_KIND _syncPlatform = PLATFORM_KIND::NONE;

@@ -51,13 +51,13 @@ Routine AssetBundleManager::DownloadAssetBundle(std::string name, std::string ur
 
 Routine AssetBundleManager::DownloadAssetBundle(std::string name, std::string url, Hash128 hash,
                                                 OnFinishDownload finish, OnDownloadProgress progress) {
-  if (GetAssetBundle(name) || RunningDownload(name)) {
+  if (assetReferenceDic.contains(name) || RunningDownload(name)) {
+    const int failure = assetReferenceDic.contains(name) ? kBundleReleased : kSharedDownloadFailed;
     while (RunningDownload(name)) {
       if (progress) progress(GetDownloadProgress(name));
       co_await NextFrame{};
     }
-    GetAssetBundle(name) ? Succeed(finish)
-                         : Fail(finish, kSharedDownloadFailed, "Downloaded data but the actual data is null.");
+    GetAssetBundle(name) ? Succeed(finish) : Fail(finish, failure, "Downloaded data but the actual data is null.");
     co_return;
   }
 
@@ -78,7 +78,7 @@ Routine AssetBundleManager::DownloadAssetBundle(std::string name, std::string ur
   } else if (!request->bundle) {
     Fail(finish, kNoBundleInResponse, "Downloaded assetbundle is null");
   } else {
-    assetReferenceDic[name] = request->bundle;
+    Register(name, request->bundle);
     Succeed(finish);
   }
 }
@@ -110,7 +110,7 @@ Routine AssetBundleManager::WebResponseCheck(std::string url, std::function<void
 
 const AssetBundle* AssetBundleManager::GetAssetBundle(const std::string& name) const {
   const auto found = assetReferenceDic.find(name);
-  return found == assetReferenceDic.end() ? nullptr : found->second.get();
+  return found == assetReferenceDic.end() ? nullptr : found->second.bundle.get();
 }
 
 BundleAsset AssetBundleManager::LoadAsset(const std::string& bundle, const std::string& asset) const {
@@ -139,13 +139,36 @@ Routine AssetBundleManager::LoadAssetProc(std::string bundle, std::string asset,
 
 bool AssetBundleManager::LoadAssetBundleFile(const std::string& name, const std::filesystem::path& path) {
   if (GetAssetBundle(name)) return true;
+  if (assetReferenceDic.contains(name)) {
+    Log::Error("AssetBundleManager: Load assetbundle but the actual asetbundle data is null. {}", name);
+    return false;
+  }
   std::shared_ptr<AssetBundle> bundle = AssetBundle::FromFile(path);
   if (!bundle) {
     Log::Error("AssetBundleManager: Load assetbundle is null. {}, path = {}", name, path.string());
     return false;
   }
-  assetReferenceDic[name] = std::move(bundle);
+  Register(name, std::move(bundle));
   return true;
+}
+
+int AssetBundleManager::AssetBundleReference::Decrease() {
+  if (--count < 1) Dispose();
+  return count;
+}
+
+void AssetBundleManager::Register(const std::string& name, std::shared_ptr<AssetBundle> bundle) {
+  AssetBundleReference& reference = assetReferenceDic[name] = {std::move(bundle)};
+  reference.Increase();
+}
+
+void AssetBundleManager::FreeAsset(const std::string& name) {
+  const auto found = assetReferenceDic.find(name);
+  if (found != assetReferenceDic.end() && found->second.Decrease() < 1) assetReferenceDic.erase(found);
+}
+
+void AssetBundleManager::FreeAllAssets() {
+  for (const auto registered = assetReferenceDic; const auto& [name, reference] : registered) FreeAsset(name);
 }
 
 }  // namespace km

@@ -28,9 +28,21 @@ class AssetBundleManager : public EngineSingleton<AssetBundleManager> {
                                               "5_GLOBAL", "6_CHRISTMAS", "7_SPACE",      "8_JAPAN",      "9_ICE",
                                               "10_USA",   "11_CHINA",    "12_TURKEY",    "13_FRANCE",    "14_THAILAND",
                                               "15_SPAIN", "16_RUSSIA",   "common"};
-  /// The download that this one waited for brought nothing; the response held no bundle.
+  /// The registered bundle is gone; the download that this one waited for brought nothing; the response held no bundle.
+  static constexpr int kBundleReleased = -11;
   static constexpr int kSharedDownloadFailed = -12;
   static constexpr int kNoBundleInResponse = -13;
+
+  /// A loaded bundle and the number of its holders. Assets already taken from a bundle outlive it.
+  struct AssetBundleReference {
+    std::shared_ptr<AssetBundle> bundle;
+    int count = 0;
+
+    // Both give the new count. The last holder to leave releases the bundle.
+    int Increase() { return ++count; }
+    int Decrease();
+    void Dispose() { bundle.reset(); }
+  };
 
   static std::vector<AssetBundleInfo> GetAssetBundleInfoList();
 
@@ -48,15 +60,17 @@ class AssetBundleManager : public EngineSingleton<AssetBundleManager> {
   void LoadAssetAsync(const std::string& bundle, const std::string& asset, std::function<void(BundleAsset)> finish);
   const AssetBundle* GetAssetBundle(const std::string& name) const;
   bool LoadAssetBundleFile(const std::string& name, const std::filesystem::path& path);
-  /// Assets already taken from a bundle outlive it.
-  void FreeAsset(const std::string& name) { assetReferenceDic.erase(name); }
-  void FreeAllAssets() { assetReferenceDic.clear(); }
+  /// Drops one holder, and with the last the bundle.
+  void FreeAsset(const std::string& name);
+  void FreeAllAssets();
 
  private:
+  void OnDestroy() override { FreeAllAssets(); }
+  void Register(const std::string& name, std::shared_ptr<AssetBundle> bundle);
   std::shared_ptr<BundleRequest> RunningDownload(const std::string& name) const;
   Routine LoadAssetProc(std::string bundle, std::string asset, std::function<void(BundleAsset)> finish);
 
-  std::map<std::string, std::shared_ptr<AssetBundle>> assetReferenceDic;
+  std::map<std::string, AssetBundleReference> assetReferenceDic;
   /// Weak, so that a download ends with the routine that asked for it.
   std::map<std::string, std::weak_ptr<BundleRequest>> loadingAssetBunldeDic;
 };

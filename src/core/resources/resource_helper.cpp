@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/resources/asset_bundle_manager.h"
+#include "engine/draw/picture.h"
 #include "engine/resources.h"
 
 namespace km {
@@ -13,10 +14,11 @@ namespace {
 EngineLocal<std::map<std::string, std::string>> cacheResDic;
 EngineLocal<std::map<std::string, BundleAsset>> cacheBundleDic;
 
-template <class T>
-const T* WarnIfMissing(const T* asset, const std::string& path) {
-  if (!asset) Log::Warning("can't load Object : {}", path);
-  return asset;
+const std::string* LoadText(const std::string& path) {
+  if (const auto cached = cacheResDic->find(path); cached != cacheResDic->end()) return &cached->second;
+  std::optional<std::string> text = Resources::LoadText(path);
+  if (!text) return nullptr;
+  return &cacheResDic->emplace(path, std::move(*text)).first->second;
 }
 
 BundleAsset& CacheSlot(const std::string& bundle, const std::string& asset) {
@@ -25,19 +27,25 @@ BundleAsset& CacheSlot(const std::string& bundle, const std::string& asset) {
 
 }  // namespace
 
-const Element* ResourceHelper::LoadAssetPrefab(const std::string& path) {
-  return WarnIfMissing(Resources::LoadTemplate(path), path);
+template <class T>
+const T* ResourceHelper::LoadResource(const std::string& path) {
+  const T* asset = nullptr;
+  if constexpr (std::is_same_v<T, Element>) asset = Resources::LoadTemplate(path);
+  if constexpr (std::is_same_v<T, Picture>) asset = Resources::LoadPicture(path);
+  if constexpr (std::is_same_v<T, std::string>) asset = LoadText(path);
+  if (!asset) Log::Warning("can't load Object : {}", path);
+  return asset;
 }
 
-const Picture* ResourceHelper::LoadAssetTexture(const std::string& path) {
-  return WarnIfMissing(Resources::LoadPicture(path), path);
-}
+template const Element* ResourceHelper::LoadResource(const std::string&);
+template const Picture* ResourceHelper::LoadResource(const std::string&);
+template const std::string* ResourceHelper::LoadResource(const std::string&);
 
-const std::string* ResourceHelper::LoadAssetText(const std::string& path) {
-  if (const auto cached = cacheResDic->find(path); cached != cacheResDic->end()) return &cached->second;
-  std::optional<std::string> text = Resources::LoadText(path);
-  if (!text) return WarnIfMissing<std::string>(nullptr, path);
-  return &cacheResDic->emplace(path, std::move(*text)).first->second;
+ResourceHelper::AnyAsset ResourceHelper::LoadObject(const std::string& path) {
+  if (const Element* prefab = Resources::LoadTemplate(path)) return prefab;
+  if (Picture::IsBuilt(Resources::Folder() / path)) return LoadAssetTexture(path);
+  if (const std::string* text = LoadAssetText(path)) return text;
+  return {};
 }
 
 const Picture* ResourceHelper::GetAgeAtlas(int age) { return GetAgeAtlas(fmt::format("Age_{}", age)); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 
 namespace km {
 
@@ -15,11 +16,20 @@ using BundleAsset = std::shared_ptr<const std::string>;
 /// Loads the assets that ship with the game by their path, and keeps them. A missing one gives null and a warning.
 class ResourceHelper {
  public:
-  static const Element* LoadAssetPrefab(const std::string& path);
-  static const Picture* LoadAssetTexture(const std::string& path);
+  /// Nothing, a template, a picture or a text.
+  using AnyAsset = std::variant<std::monostate, const Element*, const Picture*, const std::string*>;
+
+  /// T is Element, Picture or std::string.
+  template <class T>
+  static const T* LoadResource(const std::string& path);
+  /// For a path whose kind the caller does not know.
+  static AnyAsset LoadObject(const std::string& path);
+
+  static const Element* LoadAssetPrefab(const std::string& path) { return LoadResource<Element>(path); }
+  static const Picture* LoadAssetTexture(const std::string& path) { return LoadResource<Picture>(path); }
   static const Picture* LoadAssetSprite(const std::string& path) { return LoadAssetTexture(path); }
   /// Valid until the path is unloaded.
-  static const std::string* LoadAssetText(const std::string& path);
+  static const std::string* LoadAssetText(const std::string& path) { return LoadResource<std::string>(path); }
   static const std::string* LoadAssetBytes(const std::string& path) { return LoadAssetText(path); }
 
   static const Picture* GetAgeAtlas(int age);

@@ -16,6 +16,10 @@ Vec4 FourNumbers(const nlohmann::json& list) {
   return {list.at(0).get<float>(), list.at(1).get<float>(), list.at(2).get<float>(), list.at(3).get<float>()};
 }
 
+std::string FileOf(const std::filesystem::path& stem, int density) {
+  return fmt::format("{}@{}.png", stem.string(), density);
+}
+
 }  // namespace
 
 Picture::Picture(std::filesystem::path stem, std::string_view description)
@@ -36,6 +40,11 @@ Picture::Picture(std::filesystem::path stem, std::string_view description)
 
 Picture::Picture(Image pixels) : size(pixels.width, pixels.height), image(std::move(pixels)) {}
 
+bool Picture::IsBuilt(const std::filesystem::path& stem) {
+  std::error_code ignored;
+  return std::filesystem::exists(FileOf(stem, kDensities[0]), ignored);
+}
+
 const Sprite* Picture::Find(std::string_view sprite) const {
   const auto found = sprites.find(sprite);
   return found == sprites.end() ? nullptr : &found->second;
@@ -49,8 +58,6 @@ int Picture::DensityFor(float pixelsPerUnit) const {
   return *std::rbegin(kDensities);
 }
 
-Image Picture::ReadPixels(int density) const {
-  return _stem.empty() ? image : Image::Load(fmt::format("{}@{}.png", _stem.string(), density));
-}
+Image Picture::ReadPixels(int density) const { return _stem.empty() ? image : Image::Load(FileOf(_stem, density)); }
 
 }  // namespace km

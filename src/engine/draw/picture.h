@@ -31,6 +31,9 @@ class Picture : public Object {
   /// A picture made at run time, one unit to a pixel.
   explicit Picture(Image image);
 
+  /// Whether a picture's files begin with `stem`.
+  static bool IsBuilt(const std::filesystem::path& stem);
+
   const Sprite* Find(std::string_view sprite) const;
 
   /// Which of the built densities serves a window of that many pixels a unit; 0 for a picture made at run time.

@@ -1,5 +1,9 @@
+#include "base/format_error.h"
 #include "core/game_manager.h"
 #include "core/message_popup_manager.h"
+#include "core/record/player_data.h"
+#include "core/storage/crypt_util.h"
+#include "engine/resources.h"
 #include "events/ui_popup_gem_pass.h"
 #include "popups/menus/ui_popup_help.h"
 #include "popups/open_popup.h"
@@ -36,5 +40,19 @@ void IngameUIController::ClickEffect() {
 }
 
 void IngameUIController::CheckEventSound() { ShowSoundSettings(*_eventBgmSprite, *_eventEffectSprite); }
+
+void IngameUIController::LoadLocalData() {
+  const std::optional<std::string> file = Resources::LoadText(kTestRecordFile);
+  if (!file) return;
+  GameManager& game = *GameManager::Instance();
+  try {
+    game.SetServer2Local(CPlayerData::FromJson(CryptUtil::AesDecrypt(*file, GameManager::CryptDataKey())));
+  } catch (const FormatError& error) {
+    Log::Error("{} cannot be read: {}", kTestRecordFile, error.what());
+    return;
+  }
+  MessagePopupManager::Instance()->AllClearCloseFunc();
+  game.LoadLevel("Stage");
+}
 
 }  // namespace km

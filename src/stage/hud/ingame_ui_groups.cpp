@@ -1,4 +1,3 @@
-#include "base/format.h"
 #include "core/game_manager.h"
 #include "engine/motion/animation.h"
 #include "engine/scene/box_collider.h"
@@ -75,7 +74,7 @@ void IngameUIController::SwitchNoads(bool value) {
 
 void IngameUIController::SwitchBestScore(bool value) {
   _bestScoreObj->SetActive(value);
-  if (value) _bestScoreLabel->SetText(Format("{0:N0}", PlayerRecord()._bestScore));
+  if (value) _bestScoreLabel->SetNumber(PlayerRecord()._bestScore);
   BlockAdsPoint(value);
 }
 

@@ -28,18 +28,16 @@ CaptionColors CaptionColorsOf(AGE_KIND age) {
   return {{0.478f, 0.38f, 0.38f, 1}, kCream};
 }
 
-void ShowNumber(UILabel* label, int number) { label->SetText(Format("{0:N0}", number)); }
-
 }  // namespace
 
 void IngameUIController::SetHint() {
-  ShowNumber(_hint.count, PlayerRecord()._hintItemCount);
-  ShowNumber(_eventHintLabel, PlayerRecord()._hintItemCount);
+  _hint.count->SetNumber(PlayerRecord()._hintItemCount);
+  _eventHintLabel->SetNumber(PlayerRecord()._hintItemCount);
 }
 
-void IngameUIController::SetUndo() { ShowNumber(_undo.count, PlayerRecord()._undoItemCount); }
-void IngameUIController::SetShuffle() { ShowNumber(_shuffle.count, PlayerRecord()._shuffleItemCount); }
-void IngameUIController::SetMagic() { ShowNumber(_magic.count, PlayerRecord()._magicItemCount); }
+void IngameUIController::SetUndo() { _undo.count->SetNumber(PlayerRecord()._undoItemCount); }
+void IngameUIController::SetShuffle() { _shuffle.count->SetNumber(PlayerRecord()._shuffleItemCount); }
+void IngameUIController::SetMagic() { _magic.count->SetNumber(PlayerRecord()._magicItemCount); }
 
 void IngameUIController::RefreshAllItem() {
   SetHint();
@@ -48,7 +46,7 @@ void IngameUIController::RefreshAllItem() {
   SetMagic();
 }
 
-void IngameUIController::SetScore(int points) { ShowNumber(_scoreLabel, points); }
+void IngameUIController::SetScore(int points) { _scoreLabel->SetNumber(points); }
 
 void IngameUIController::InitScore() {
   SetScore(0);
@@ -78,9 +76,7 @@ void IngameUIController::SetDoublePointItme(std::string_view text) { _doubleTime
 void IngameUIController::SetFreeCoinDelay(std::string_view text) { _adsPointLockLabel->SetText(text); }
 void IngameUIController::SetEventTitle(std::string_view text) { _eventTitleLabel->SetText(text); }
 
-void IngameUIController::RefreshFreePointLabel() {
-  ShowNumber(_adsPointLabel, GameManager::Instance()->GetFreePoint());
-}
+void IngameUIController::RefreshFreePointLabel() { _adsPointLabel->SetNumber(GameManager::Instance()->GetFreePoint()); }
 
 void IngameUIController::SetAdsPointFreeLabel() {
   _adsPointFreeLabel->SetEnabled(PlayerRecord()._isNoBanner);
@@ -92,7 +88,7 @@ void IngameUIController::RefreshVideoSkipOwn() {
   const int tickets = PlayerRecord()._rewardVideoSkipCount;
   _noAdsOwnBg->SetEnabled(tickets > 0);
   _noAdsOwn->SetEnabled(tickets > 0);
-  ShowNumber(_noAdsOwn, tickets);
+  _noAdsOwn->SetNumber(tickets);
 }
 
 void IngameUIController::RefreshGemPassInfo() { ShowGemGauge(*_gemLevellabel, *_gemGaugeLabel, *_gemSlider); }

@@ -12,9 +12,9 @@ std::string FreePointCountdown(TimeSpan left) {
   return Format("{0:00}:{1:00}", left.Minutes(), left.Seconds());
 }
 
-std::string EventCountdown(TimeSpan left) {
+std::string EventCountdown(TimeSpan left, const TimeWords& words) {
   left = std::max(left, TimeSpan());
-  if (left.TotalDays() > 1) return Format("{0:#0} Days", left.Days() + 1);
+  if (left.TotalDays() > 1) return Format(words.daysLeft, left.Days() + 1);
   return Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds());
 }
 

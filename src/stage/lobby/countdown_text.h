@@ -12,12 +12,14 @@ namespace km {
 /// The words for the units, in the player's language.
 struct TimeWords {
   std::string_view day, hour, minute;
+  /// A format such as "{0:#0} Days".
+  std::string_view daysLeft;
 };
 
 /// "01:35" in hours and minutes from one hour up, else "59:59" in minutes and seconds.
 std::string FreePointCountdown(TimeSpan left);
 /// "4 Days", counting a begun day, above one day; else "23:04:05".
-std::string EventCountdown(TimeSpan left);
+std::string EventCountdown(TimeSpan left, const TimeWords& words);
 /// "X2 2h 5m" above one hour, else "X2 59:30".
 std::string DoublePointCountdown(TimeSpan left, const TimeWords& words);
 /// "D-3" from one day up, else "07h 05m".

@@ -1,3 +1,5 @@
+#include "base/format.h"
+#include "core/data/data_manager.h"
 #include "core/game_manager.h"
 #include "core/message_popup_manager.h"
 #include "core/ui/notices.h"
@@ -20,7 +22,7 @@ namespace km {
 namespace {
 
 constexpr int kDealsBetweenDoubleOffers = 3;
-constexpr int kReviewDue = 3;
+constexpr int kLikePoints = 1000;
 /// Of each booster.
 constexpr int kLetterRewardCount = 25;
 
@@ -95,9 +97,9 @@ void StageManager::ClickGameMode() {
 }
 
 bool StageManager::DoublePointCheck() {
-  int& dealsLeft = GameManager::Instance()->_doublePointCount;
-  if (dealsLeft < kDealsBetweenDoubleOffers) return false;
-  dealsLeft = 0;
+  int& dealsSinceOffer = GameManager::Instance()->_doublePointCount;
+  if (dealsSinceOffer < kDealsBetweenDoubleOffers) return false;
+  dealsSinceOffer = 0;
   return true;
 }
 
@@ -105,13 +107,18 @@ void StageManager::DoubleCoinAction(bool) { OpenPopup<UIPopupOnecardChange>("ui_
 
 void StageManager::CheckReview() {
   int& reviewCount = GameManager::Instance()->_reviewCount;
-  if (reviewCount < kReviewDue) return;
+  if (reviewCount < GameManager::kReviewDue) return;
   reviewCount = 0;
   if (PlayerRecord()._isRating) return;
   OpenPopup<UIPopupReview>("ui_popup_review", [this](int answer) {
     SetGameStatus(GAME_STATUS::LOBBY);
     ApplyRatingAnswer(static_cast<RatingAnswer>(answer));
   });
+}
+
+Routine StageManager::FacebookLikeReward() {
+  co_await NextFrame{};
+  AskMessage(GameText("infomation"), Format(GameText("earn_point"), kLikePoints), {});
 }
 
 }  // namespace km

@@ -16,7 +16,7 @@ constexpr float kRedrawSeconds = 1;
 
 TimeSpan TimeUntil(std::int64_t ticks) { return DateTime(ticks) - GameManager::GetLocalTime(); }
 
-TimeWords LocalTimeWords() { return {GameText("day"), GameText("hour"), GameText("min")}; }
+TimeWords LocalTimeWords() { return {GameText("day"), GameText("hour"), GameText("min"), GameText("days_left")}; }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void StageManager::EventTime() {
   if (!_isEventTimeCheck || !IsRedrawDue(_eventFs)) return;
   IngameUIController& ui = *IngameUIController::Instance();
   const TimeSpan left = TimeUntil(RemoteConfig()._eventEnd.Ticks());
-  const std::string text = EventCountdown(left);
+  const std::string text = EventCountdown(left, LocalTimeWords());
   ui.SetEventTime(text);
   if (UIEvent* eventLobby = UIEvent::Existing()) eventLobby->SetTimeLabel(text);
   if (left.Ticks() > 0) return;

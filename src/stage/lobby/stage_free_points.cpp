@@ -9,7 +9,6 @@
 #include "services/analytics/attribution_manager.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
-#include "stage/village/age.h"
 #include "stage/village/ui_village.h"
 
 namespace km {
@@ -60,7 +59,7 @@ void StageManager::ClickAdsPointOk() {
 }
 
 void StageManager::AdsPointProcAction(bool) {
-  if (CAge* tile = UIVillage::Instance()->_currentAge) tile->SetBrightColor();
+  UIVillage::Instance()->BrightenCurrentAge();
   IngameUIController::Instance()->SwitchPointObj(false);
   DailyMissionUpdate();
 }

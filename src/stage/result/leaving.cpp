@@ -3,7 +3,6 @@
 #include "core/game_manager.h"
 #include "core/message_popup_manager.h"
 #include "core/sound/fire_works_sound_manager.h"
-#include "core/ui/notices.h"
 #include "popups/menus/ui_popup_pause.h"
 #include "popups/offers/giving_up.h"
 #include "popups/offers/ui_popup_double_point.h"
@@ -13,19 +12,11 @@
 #include "stage/ingame_ui_controller.h"
 #include "stage/result/result_widgets.h"
 #include "stage/stage_manager.h"
-#include "stage/village/age.h"
 #include "stage/village/ui_village.h"
 #include "table/card_manager.h"
 #include "table/save/game_save_data.h"
 
 namespace km {
-namespace {
-
-void BrightenTile() {
-  if (CAge* tile = UIVillage::Instance()->_currentAge) tile->SetBrightColor();
-}
-
-}  // namespace
 
 void IngameUIController::SwitchPausePopup(bool value) {
   if (!value) return;
@@ -108,7 +99,7 @@ void IngameUIController::StartEarlyPointProc() {
 }
 
 bool IngameUIController::MoveOnFromFinishedAge() {
-  BrightenTile();
+  UIVillage::Instance()->BrightenCurrentAge();
   if (!_isAgeClear) return false;
   StartRoutine(EarlyPointAgeCompletePorc());
   return true;
@@ -142,7 +133,7 @@ void IngameUIController::ReturnToLobby() {
 }
 
 Routine IngameUIController::CloseResultProc() {
-  BrightenTile();
+  UIVillage::Instance()->BrightenCurrentAge();
   OffGodsRay();
   FadeMusic(true);
   SwitchGoodjob(false);
@@ -163,7 +154,6 @@ Routine IngameUIController::RePositionCardPanel() {
 }
 
 Routine IngameUIController::RePositionCardPanelResult() {
-  GameManager& game = *GameManager::Instance();
   UIVillage::Instance()->SwitchAgeTitle(true);
   StageManager::Instance()->SwitchShareCamera(false);
   _fireWorksSoundManager->Stop();
@@ -172,16 +162,12 @@ Routine IngameUIController::RePositionCardPanelResult() {
   co_await close;
   ReturnToLobby();
 
-  const int knownAges = PlayerRecord()._ageCount;
   if (std::exchange(_isAgeClear, false)) {
     UpdateAgeInfo();
-  } else if (knownAges != -1 && knownAges < game._systeAgeCount) {
-    game.CheckEventItme();
-    ShowNotice("new_age_update", Bind([this] { AutoMoveNextNewAge(); }));
   } else {
-    game.CheckNotice();
+    StageManager::Instance()->ShowLobbyNotices();
   }
-  PlayerRecord().SetAgeCount(game._systeAgeCount);
+  PlayerRecord().SetAgeCount(GameManager::Instance()->_systeAgeCount);
   SavePlayerRecord();
   if (PlayerRecord()._winningStreakPoint > 1) CardManager::Instance()->SwitchWinningCount(true, true);
   SwitchGemPassObj(true);

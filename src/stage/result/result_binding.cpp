@@ -31,7 +31,7 @@ void IngameUIController::BindResultWidgets() {
   _ageClearObj = _uiRootTr->Child("VillagePanel/AgeClearObj");
   _ageClearName = _ageClearObj->Child<UILabel>("AgeName");
   _fireWorksSoundManager = Scenes::Find<FireWorksSoundManager>();
-  ShowNumber(*_result->_sharePoint, RemoteConfig()._shareCoinCount);
+  _result->_sharePoint->SetNumber(RemoteConfig()._shareCoinCount);
 }
 
 void IngameUIController::SwitchGoodjob(bool value) {

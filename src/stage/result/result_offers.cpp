@@ -34,7 +34,7 @@ void IngameUIController::PrepareDoubling() {
 
 void IngameUIController::SwitchResultBestLabel(bool value) {
   _result->_scoreBackObj->SetActive(value);
-  if (value) ShowNumber(*_result->_resultBestScoreLabel, 0);
+  if (value) _result->_resultBestScoreLabel->SetNumber(0);
   _result->_doubleCoin.node->SetActive(!value && !OffersTicket());
   _result->_videoSkipDouble.node->SetActive(!value && OffersTicket());
 }

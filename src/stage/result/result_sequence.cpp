@@ -4,6 +4,7 @@
 #include "core/config/firebase_database_manager.h"
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
+#include "core/saturate.h"
 #include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/motion/animation.h"
@@ -28,8 +29,6 @@ namespace {
 constexpr float kCelebrationSeconds = 2;
 constexpr float kCountSeconds = 1;
 constexpr float kGemCountSeconds = 0.1f;
-/// The rating prompt opens at this count.
-constexpr int kReviewDue = 3;
 
 // By whether the screen is free of the banner; the age-clear notice first by whether it has a notch.
 constexpr Vec3 kGoodJopPos[] = {{0, 495, 0}, {0, 543, 0}};
@@ -40,7 +39,7 @@ constexpr Vec3 kOkBesideShare{-81, -476, 0};
 
 void CountWin(PlayData& player) {
   player.SetWinningStreak(1);
-  player.SetDailyWiningStreakPoint(player._dailyMissionWinningStreakPoint + 1);
+  AddSaturating(player._dailyMissionWinningStreakPoint, 1);
   if (player._bestWinningStreak >= player._winningStreakPoint - 1) return;
   player.SetBestWinningStreak(player._winningStreakPoint - 1);
   SocialManager::Instance()->ReportScore(player._bestWinningStreak, SocialManager::BestWinningStreakBoard());
@@ -101,7 +100,7 @@ Routine IngameUIController::ResultProc() {
   const ResultBonus bonus = BonusFor(deal);
   ShowResultPanel(pours, deal.doubled);
   ShowRunningTotal(bonus.base);
-  ShowNumber(*_result->_totalPointLabel, 0);
+  _result->_totalPointLabel->SetNumber(0);
   Routine slide = SlideAwayProc();
   co_await slide;
   while (_result->_endObjAni->IsPlaying()) co_await NextFrame{};
@@ -168,7 +167,7 @@ void IngameUIController::ShowResultPanel(bool pours, bool doubled) {
 
 void IngameUIController::ShowRunningTotal(int points) {
   StageManager::Instance()->SetBonusPoint(points);
-  ShowNumber(*_result->_totalPointLabel, points);
+  _result->_totalPointLabel->SetNumber(points);
   _result->SetDoublingAmount(points);
 }
 
@@ -176,7 +175,7 @@ Routine IngameUIController::CountResultProc(WonDeal deal, ResultBonus bonus) {
   ResultWidgets& panel = *_result;
   panel._clickResultBg->SetCanBgClick(true);
   Routine base =
-      CountProc(kCountSeconds, [&](float t) { ShowNumber(*panel._totalPointLabel, CountAt(0, bonus.base, t)); });
+      CountProc(kCountSeconds, [&](float t) { panel._totalPointLabel->SetNumber(CountAt(0, bonus.base, t)); });
   co_await base;
 
   Routine time = BonusLineProc(panel._timeLine, bonus.time,
@@ -186,8 +185,8 @@ Routine IngameUIController::CountResultProc(WonDeal deal, ResultBonus bonus) {
   co_await threeCard;
 
   const bool hasStreak = deal.streak > 1;
-  panel._streakLine.title->SetText(hasStreak ? Format(GameText("streak_bonus"), deal.streak) : "STREAK BONUS");
-  ShowNumber(*panel._winningStreakAniLabel, deal.streak);
+  panel._streakLine.title->SetText(Format(GameText(hasStreak ? "streak_bonus" : "result_no_streak"), deal.streak));
+  panel._winningStreakAniLabel->SetNumber(deal.streak);
   Routine streak = BonusLineProc(panel._streakLine, bonus.streak, {});
   co_await streak;
   panel._winningStreakAniObj->SetActive(hasStreak);
@@ -195,8 +194,8 @@ Routine IngameUIController::CountResultProc(WonDeal deal, ResultBonus bonus) {
   Routine gemLine = BonusLineProc(panel._gemLine, 0, {});
   co_await gemLine;
   Routine gem = CountProc(kGemCountSeconds, [&](float t) {
-    ShowNumber(*panel._totalGemLabel, CountAt(0, 1, t));
-    ShowNumber(*panel._gemLine.value, CountAt(0, 1, t));
+    panel._totalGemLabel->SetNumber(CountAt(0, 1, t));
+    panel._gemLine.value->SetNumber(CountAt(0, 1, t));
   });
   co_await gem;
 }
@@ -209,7 +208,7 @@ Routine IngameUIController::BonusLineProc(BonusLine line, int points, std::funct
   const int before = StageManager::Instance()->_point;
   Routine count = CountProc(kCountSeconds, [&](float t) {
     ShowRunningTotal(before + CountAt(0, points, t));
-    ShowNumber(*line.value, CountAt(0, points, t));
+    line.value->SetNumber(CountAt(0, points, t));
     if (alongside) alongside(t);
   });
   co_await count;
@@ -237,7 +236,7 @@ Routine IngameUIController::PourResultProc(int total) {
   _result->_firstBtns->SetActive(false);
   if (_isAgeClear) {
     ShowAgeCompleteButtons();
-    if (UIVillage::Instance()->IsNextAgeExist()) game._reviewCount = kReviewDue;
+    if (UIVillage::Instance()->IsNextAgeExist()) game._reviewCount = GameManager::kReviewDue;
   } else {
     SwitchResultBestLabel(false);
   }

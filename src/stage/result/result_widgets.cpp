@@ -1,6 +1,5 @@
 #include "stage/result/result_widgets.h"
 
-#include "base/format.h"
 #include "engine/motion/animation.h"
 #include "engine/scene/box_collider.h"
 #include "engine/scene/component_type.h"
@@ -38,8 +37,6 @@ constexpr Vec3 kResultDoneBtnPoses[] = {{0, -262.5f, 0}, {0, -312.5f, 0}};
 
 }  // namespace
 
-void ShowNumber(UILabel& label, int number) { label.SetText(Format("{0:N0}", number)); }
-
 BonusLine::BonusLine(Node& row)
     : animation(row.Get<Animation>()),
       widget(row.Child<UIWidget>("Objs")),
@@ -48,7 +45,7 @@ BonusLine::BonusLine(Node& row)
       value(row.Child<UILabel>("Objs/Title/icon/Label")) {}
 
 void BonusLine::Reset() {
-  ShowNumber(*value, 0);
+  value->SetNumber(0);
   widget->SetAlpha(0);
   animation->Hide();
 }
@@ -111,8 +108,8 @@ void ResultWidgets::OpenCountingPage(Color board, bool pours) {
   _secondBtns->SetActive(false);
   _clickResultOkBtn->SetActive(false);
   _newShareBtn->SetActive(false);
-  ShowNumber(*_totalPointLabel, 0);
-  ShowNumber(*_totalGemLabel, 0);
+  _totalPointLabel->SetNumber(0);
+  _totalGemLabel->SetNumber(0);
   _totalPointIcon->SetEnabled(pours);
   for (BonusLine* line : {&_timeLine, &_threeCardLine, &_streakLine}) {
     line->Reset();
@@ -142,8 +139,8 @@ void ResultWidgets::LayOutButtons(bool ageComplete) {
 }
 
 void ResultWidgets::SetDoublingAmount(int points) {
-  ShowNumber(*_doubleCoin.amount, points);
-  ShowNumber(*_videoSkipDouble.amount, points);
+  _doubleCoin.amount->SetNumber(points);
+  _videoSkipDouble.amount->SetNumber(points);
 }
 
 void EarlyWidgets::Awake() {
@@ -160,7 +157,7 @@ void EarlyWidgets::Awake() {
 void EarlyWidgets::OpenPointsPage(Color board, int points, bool doubled) {
   _earlyResultBottomBg->SetColor(board);
   _earlyPointBackBg->SetColor(board * kPanelShade);
-  ShowNumber(*_earlyPointLabel, points);
+  _earlyPointLabel->SetNumber(points);
   _earlyDoublePointIcon->SetActive(doubled);
   _earlyFirstObj->SetActive(true);
   _earlySecondObj->SetActive(false);

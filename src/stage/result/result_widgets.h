@@ -101,7 +101,4 @@ class EarlyWidgets : public Component {
   Ref<UILabel> _earlyPointLabel, _earlyAgeCompleteLabel;
 };
 
-/// Shows a number as the player's language groups it.
-void ShowNumber(UILabel& label, int number);
-
 }  // namespace km

@@ -71,6 +71,8 @@ class UIVillage : public SingletonBase<UIVillage> {
   /// `withBestScore` lets the best score show on the player's own tile once that is complete.
   void SetAgeTitle(bool withBestScore);
   void SwitchAgeTitle(bool shown);
+  /// Lifts the shade that a transfer has left on the current tile.
+  void BrightenCurrentAge();
   void SwitchParticleEffectAllAge(bool on);
   void ChangeVillageLanguage();
   void SwitchVillageScrollPanel(bool on);

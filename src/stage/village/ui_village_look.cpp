@@ -79,6 +79,10 @@ void UIVillage::ShowPromotionBackdrop(const CAge& tile) {
 
 void UIVillage::SwitchAgeTitle(bool shown) { _ageTitle->SetActive(shown); }
 
+void UIVillage::BrightenCurrentAge() {
+  if (_currentAge) _currentAge->SetBrightColor();
+}
+
 void UIVillage::SwitchParticleEffectAllAge(bool on) {
   for (CAge* tile : Tiles()) tile->SwitchParticle(on);
 }

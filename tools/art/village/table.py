@@ -20,6 +20,7 @@ COMING_SOON, REAL_AGE = 0, 1
 BANNER_Y, NO_BANNER_Y = -67, -97  # the island's centre, from the middle of the strip
 WIDE = 150  # a building this wide gets a god ray on each flank as well
 MARKER_RISE = 24  # the most that the marker stands above a building's foot
+MARKER_REACH = 262  # further from the middle, the marker would touch the lobby's arrows
 
 
 def position(u, v, separator="/"):
@@ -38,7 +39,7 @@ def effect_points(building, triangles):
     (left, top), (right, _), (u, v) = screen.min(0), screen.max(0), building.foot
     v -= min((v - top) / 2, MARKER_RISE)
     flanks = [(u + side * (right - left) * .45, v + 12) for side in (-1, 1)] if right - left > WIDE else []
-    return "&".join(position(*point) for point in [(u, v), *flanks])
+    return "&".join(position(*point) for point in [(max(-MARKER_REACH, min(u, MARKER_REACH)), v), *flanks])
 
 
 def template(name, points, centre):
