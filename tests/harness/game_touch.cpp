@@ -178,7 +178,7 @@ void Game::Drag(std::string_view path, Vec2 by) {
 
 std::string Game::AnswerNotice(bool yes) {
   const Ref<UIPopupBase> notice = &WaitForPopup("ui_popup_common");
-  const std::string text = notice->PopupText();
+  std::string text = notice->PopupText();
   Tap(*notice->GetNode().FindDeep(yes ? "btn_ok" : "btn_cancel"));
   WaitUntil(
       "the notice to close", [&] { return !notice || HasQuit(); }, kPatienceSeconds);

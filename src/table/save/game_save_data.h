@@ -10,8 +10,7 @@ namespace km {
 
 /// The snapshot of a deal in progress, from which the next start rebuilds the table. Cards are named by their index.
 /// The members are those of CardManager, and keep their names and their order because they are stored.
-class GameSaveData {
- public:
+struct GameSaveData {
   static constexpr const char* _saveFileName = "SAVED_GAME_DATA";
 
   /// Fills this from the table and stores it. While a move is under way it takes the board as it lay before.

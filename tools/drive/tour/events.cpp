@@ -22,33 +22,33 @@ void WalkPairGame(Tour& tour) {
   PairsPlayer player(game);
 
   player.OpenLobby();
-  tour.Shoot(game, "event-lobby");
+  tour.Shoot(game, "event_lobby");
   player.StartBoard();
   player.Win();
-  tour.Shoot(game, "event-clear");
+  tour.Shoot(game, "event_clear");
   player.Next();
 
   game.Tap("EventLobby/Play");
-  ShootAfter(3.2f, tour, game, "event-show-all");
+  ShootAfter(3.2f, tour, game, "event_show_all");
   player.WaitForBoard();
   for (int pair = 0; pair < 4; ++pair) player.TurnPair();
   player.TurnWrongPair();
-  ShootAfter(0.5f, tour, game, "event-board");
+  ShootAfter(0.5f, tour, game, "event_board");
   game.Back();
-  ShootAfter(0.3f, tour, game, "event-pause");
+  ShootAfter(0.3f, tour, game, "event_pause");
   game.Back();
   player.Lose();
-  tour.Shoot(game, "event-no-continues");
+  tour.Shoot(game, "event_no_continues");
   game.Tap("EventResult/Leave");
-  ShootAfter(0.4f, tour, game, "event-second-chance");
+  ShootAfter(0.4f, tour, game, "event_second_chance");
   game.Tap("SecondChance/Video");
   player.WatchVideo();
   player.Win();
-  ShootAfter(1.6f, tour, game, "event-chapter-clear");
+  ShootAfter(1.6f, tour, game, "event_chapter_clear");
   player.Next();
-  ShootAfter(3, tour, game, "event-reward");
+  ShootAfter(3, tour, game, "event_reward");
   player.TakeReward();
-  ShootAfter(4, tour, game, "event-complete");
+  ShootAfter(4, tour, game, "event_complete");
 }
 
 void WalkEventEnd(Tour& tour) {
@@ -57,11 +57,11 @@ void WalkEventEnd(Tour& tour) {
   player.OpenLobby();
   player.StartBoard();
   player.Lose();
-  tour.Shoot(game, "event-fail");
+  tour.Shoot(game, "event_fail");
   game.AdvanceClock(TimeSpan::FromDays(31));
   game.Tap("EventResult/Leave");
   game.Back();
-  ShootAfter(0.4f, tour, game, "event-end");
+  ShootAfter(0.4f, tour, game, "event_end");
 }
 
 void WalkGemPass(Tour& tour) {
@@ -70,18 +70,18 @@ void WalkGemPass(Tour& tour) {
   week._level = 4;
   week._gem = 2;
   game.Tap("GemPassObj");
-  ShootAfter(2, tour, game, "gem-pass");
+  ShootAfter(2, tour, game, "gem_pass");
   game.Tap("ui_popup_gempass/Vip");
   game.AnswerNotice();
   game.Tap("StoreSheet/Buy");
   game.AnswerNotice();
   game.Tap("Grid/1/Right");
-  ShootAfter(1, tour, game, "gem-pass-reward");
+  ShootAfter(1, tour, game, "gem_pass_reward");
   game.Back();
   game.WaitForPopup("ui_popup_gempass");
-  ShootAfter(1, tour, game, "gem-pass-vip");
+  ShootAfter(1, tour, game, "gem_pass_vip");
   game.Drag("Grid/3/Left", {0, 600});
-  ShootAfter(2, tour, game, "gem-pass-top");
+  ShootAfter(2, tour, game, "gem_pass_top");
 }
 
 void WalkSpring(Tour& tour) {
@@ -93,9 +93,9 @@ void WalkSpring(Tour& tour) {
   for (const int letter : {0, 1, 3, 6, 7, 9, 12, 16, 20}) letters.AddAlphabet(letter);
   GameManager::Instance()->CheckSpringEventTime();
   game.Tap("VillagePanel/SpringEvent");
-  ShootAfter(1, tour, game, "spring-board");
+  ShootAfter(1, tour, game, "spring_board");
   game.Tap("ui_popup_holidayevent/info");
-  ShootAfter(1, tour, game, "spring-help");
+  ShootAfter(1, tour, game, "spring_help");
   game.Back();
   game.WaitForPopup("ui_popup_holidayevent");
   game.Back();
@@ -104,9 +104,9 @@ void WalkSpring(Tour& tour) {
   TablePlayer(game).StartDeal();
   CardManager::Instance()->ShowLuckyBagAppear(true, 2, 0.3f, -0.2f);
   game.WaitForPopup("ui_popup_luckybag");
-  ShootAfter(0.4f, tour, game, "spring-bag");
+  ShootAfter(0.4f, tour, game, "spring_bag");
   game.Tap("ui_popup_luckybag/Btn");
-  ShootAfter(1.1f, tour, game, "spring-letter");
+  ShootAfter(1.1f, tour, game, "spring_letter");
 }
 
 const Tour::Leg kPairGame("event-pairs", WalkPairGame);

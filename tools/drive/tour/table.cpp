@@ -36,7 +36,7 @@ void ShowBoosters(Tour& tour, Game& game, TablePlayer& player) {
   PlayerRecord()._magicItemCount = 0;
   player.Use("Magic");
   game.WaitForPopup("ui_popup_common");
-  tour.Shoot(game, "no-item");
+  tour.Shoot(game, "no_item");
   game.AnswerNotice(false);
 }
 
@@ -62,9 +62,9 @@ void Walk(Tour& tour) {
   player.Arrange({.columns = {"-H13 S12", "S13 H12", "D13 C12", "C13 D12"}, .foundations = "S11 D11 C11 H11"});
   player.Tap("S12");
   game.WaitForPopup("ui_popup_common");
-  tour.Shoot(game, "auto-complete-offer");
+  tour.Shoot(game, "auto_complete_offer");
   game.AnswerNotice(false);
-  tour.Shoot(game, "auto-complete-button");
+  tour.Shoot(game, "auto_complete_button");
 }
 
 const Tour::Leg kLeg("table", Walk);

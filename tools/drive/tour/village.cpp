@@ -113,7 +113,6 @@ void WalkPastTheLastAge(Tour& tour) {
   };
   Game game(options);
   for (int age = 0; age < kAgeCount; ++age) {
-    tour.Shoot(game, fmt::format("village_age_{:02}", age));
     game.Tap("VillagePanel/Object/Right");
     game.Wait(1);
   }
