@@ -67,6 +67,15 @@ TEST(FreePoints, AreGivenForAWholeVideoAndThenLockedForHalfAnHour) {
   EXPECT_TRUE(game.CanTap(kFreePoints));
 }
 
+TEST(FreePoints, AreNotGivenWhileTheVillageScrollsAway) {
+  for (const char* arrow : {"Object/Left", "Object/Right"}) {
+    Game game({.record = AsOwnerOfNoAds});
+    game.Tap(arrow);
+    TapWhereItLies(game, kFreePoints);
+    EXPECT_EQ(game.TopPopup(), "") << arrow;
+  }
+}
+
 TEST(FreePoints, StayLockedWhenTheVillageIsScrolled) {
   Game game({.record = [](CPlayerData& record) {
     AsOwnerOfNoAds(record);

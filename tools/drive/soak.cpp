@@ -80,6 +80,7 @@ class Life {
     _journal.Reach("play", "launches");
     ++_game.options.seed;
     _game.Launch();
+    Inspector::ExamineStoredDeal();
     _game.Step();
   }
 

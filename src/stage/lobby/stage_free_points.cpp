@@ -15,7 +15,10 @@ namespace km {
 
 bool StageManager::CanTakeFreePoints() const {
   const bool isLocked = GameManager::GetLocalTime().Ticks() < PlayerRecord()._freeCoinDelay;
-  return !isLocked && GameManager::Instance()->CAN_CLICK && UIVillage::Instance()->AgeUnderConstruction();
+  // On the way to another tile the points would be dropped, or finish a building that nobody can tap.
+  const UIVillage& village = *UIVillage::Instance();
+  return !isLocked && GameManager::Instance()->CAN_CLICK && village.RestsOnCurrentAge() &&
+         village.AgeUnderConstruction();
 }
 
 void StageManager::ClickAdsPoint() {

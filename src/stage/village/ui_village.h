@@ -51,6 +51,8 @@ class UIVillage : public SingletonBase<UIVillage> {
   bool IsNextAgeExist() const;
   /// The current tile when it is the player's unfinished age, which is where points go; else null.
   CAge* AgeUnderConstruction() const;
+  /// The current tile is on show, and no scroll leads away from it.
+  bool RestsOnCurrentAge() const { return _canScroll && _selectedId == _currentId; }
   /// The current tile's building marker, or null.
   CBuilding* CurrentMarker() const;
   /// Moves the player on to the next age, and scrolls there.

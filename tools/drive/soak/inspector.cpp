@@ -20,6 +20,19 @@
 namespace km::soak {
 namespace {
 
+constexpr int kBriefFrames = 25;
+
+/// Plain notices do pile up.
+bool IsAnyPopupDoubled() {
+  for (int index = 1; index < UIPopupBase::PopupCount(); ++index) {
+    const std::string& name = UIPopupBase::CurrentPopupIndex(index)->popupTagName;
+    for (int below = 0; below < index && name != "ui_popup_common"; ++below) {
+      if (UIPopupBase::CurrentPopupIndex(below)->popupTagName == name) return true;
+    }
+  }
+  return false;
+}
+
 void ExpectNoNegativeCount(const StageManager* stage) {
   const PlayData& record = PlayerRecord();
   const std::pair<const char*, int> counts[] = {
@@ -62,6 +75,7 @@ void Inspector::Watch() {
   ExpectNoNegativeCount(stage);
   CountScreens();
   if (!stage) return;
+  ExpectScreensAgree(*stage);
 
   PlayData& record = PlayerRecord();
   const VipPassData& pass = record._userVipPass.GetCurrentWeekendEventData();
@@ -86,6 +100,33 @@ void Inspector::CountRise(const char* what, int value) {
   if (std::exchange(last, value) < value) _journal.Reach("play", what);
 }
 
+void Inspector::ExpectBrief(const char* what, bool isSo) {
+  int& frames = _framesSo[what];
+  frames = isSo ? frames + 1 : 0;
+  if (frames > kBriefFrames) throw HarnessError(what);
+}
+
+void Inspector::ExpectScreensAgree(const StageManager& stage) {
+  using enum GAME_STATUS;
+  const CardManager& table = *CardManager::Instance();
+  const GAME_STATUS status = stage._gameStatus;
+  const bool isBare = UIPopupBase::PopupCount() == 0 && Engine::Current().HasFocus();
+  const bool isPouring = IngameUIController::Instance()->_isLevelUpPointProc;
+  const bool hasDeal = table._isInGame && stage._canGameSave;
+  const bool isAtPairs = EventCardManager::Existing() && EventCardManager::Instance()->_isEventGameStart;
+
+  ExpectBrief("a deal runs in the lobby", status == LOBBY && hasDeal);
+  ExpectBrief("a deal runs under the pair game", isAtPairs && hasDeal);
+  ExpectBrief("the pair game runs in the lobby", isAtPairs && status == LOBBY);
+  ExpectBrief("points are poured during a deal", isPouring && hasDeal);
+  ExpectBrief("a deal has no cards", isBare && status == PLAY && !stage._gameGiveUp && table._wholeCardList.empty());
+  ExpectBrief("a deal is held by nothing", isBare && hasDeal && (status != PLAY || stage._isPause));
+  ExpectBrief("time stands still", isBare && status != PAUSE && Time::Scale() == 0);
+  ExpectBrief("a deal runs under the pause", status == PLAY && UIPopupBase::GetPopupTagName("ui_popup_pause"));
+  ExpectBrief("the shop is gone but holds the stage", isBare && status == SHOP);
+  ExpectBrief("a popup is open twice", IsAnyPopupDoubled());
+}
+
 void Inspector::CountScreens() {
   const int popups = UIPopupBase::PopupCount();
   const std::string popup = _game.TopPopup(), sheet = TopSheet();
@@ -106,6 +147,11 @@ void Inspector::Examine() {
     throw HarnessError("the record is out of range: " + CPlayerData(PlayerRecord()).ToJson());
   }
   if (CardManager::Instance()->_isInGame && stage->_canGameSave) TablePlayer::CheckBoard();
+}
+
+void Inspector::ExamineStoredDeal() {
+  const bool isStored = SecurePrefs::HasKey(GameSaveData::_saveFileName);
+  if (isStored && !GameSaveData::LoadGamePlayData()) throw HarnessError("the stored deal was unreadable");
 }
 
 bool Inspector::IsLobbyAtRest() const {
