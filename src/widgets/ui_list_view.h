@@ -75,9 +75,10 @@ class CUIListView : public Object {
   float Step() const { return std::abs(Along(m_TotalItemSize)); }
   int CellsPerLine() const { return m_bHorizontal ? m_rowCount : m_columnCount; }
   int CellCount() const { return m_rowCount * m_columnCount; }
+  int LineOf(int index) const { return index / CellsPerLine(); }
+  float LineOffset(int index) const { return Step() * static_cast<float>(LineOf(index)); }
   /// What all cells together cover.
-  float Extent() const { return Step() * static_cast<float>(CellCount() / CellsPerLine()); }
-  float LineOffset(int index) const { return Step() * static_cast<float>(index / CellsPerLine()); }
+  float Extent() const { return LineOffset(CellCount()); }
   float ContentsSize(int itemCount) const;
   float ContentsStart() const;
   float ViewCenter() const;
