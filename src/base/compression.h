@@ -16,6 +16,7 @@ std::string ZlibCompress(std::string_view bytes);
 /// Throws FormatError when the stream is damaged, is cut short or holds more than `limit` bytes.
 std::string ZlibDecompress(std::string_view stream, size_t limit = kDefaultInflateLimit);
 
-uint32_t Crc32(std::string_view bytes);
+/// `before` is the sum of the bytes that came before these.
+uint32_t Crc32(std::string_view bytes, uint32_t before = 0);
 
 }  // namespace km

@@ -10,7 +10,9 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/notices.h"
 #include "core/ui/ui_popup_base.h"
+#include "engine/engine.h"
 #include "engine/motion/tween.h"
+#include "engine/resources.h"
 #include "engine/random.h"
 #include "engine/scene/component_type.h"
 #include "engine/time.h"
@@ -28,6 +30,8 @@ const auto kType = ComponentType<TitleManager>("TitleManager");
 
 constexpr float kEmblemScale = 1.1f;
 constexpr float kEmblemSeconds = 3;
+constexpr std::array kStageAtlases{"Atlas/UI", "Atlas/Cards"};
+constexpr float kPreloadPause = 1;
 constexpr float kBarFillSeconds = 0.12f;
 constexpr int kDownloadTextCount = 5;
 
@@ -38,6 +42,14 @@ Routine LoadBundle(const AssetBundleInfo& bundle, OnFinishDownload finish = {}, 
 
 Routine WaitForPopupsProc() {
   while (UIPopupBase::PopupCount() > 0) co_await NextFrame{};
+}
+
+/// While the emblem all but stands still, a long frame is not noticed.
+Routine PreloadAtlasesProc() {
+  for (const char* path : kStageAtlases) {
+    co_await Seconds{kPreloadPause};
+    if (const Picture* atlas = Resources::LoadPicture(path)) Engine::Current().Preload(*atlas);
+  }
 }
 
 void GoStage() {
@@ -69,6 +81,7 @@ void TitleManager::Awake() {
 void TitleManager::Start() {
   SoundManager::Instance()->SoundInit();
   _version->SetText(fmt::format("V{}", GameManager::_gameVersion));
+  StartRoutine(PreloadAtlasesProc());
   Tween::Scale(*_emblem, Vec3(kEmblemScale), kEmblemSeconds).OnComplete(Bind([this] { StartRoutine(BundleProc()); }));
 }
 

@@ -15,6 +15,7 @@ namespace km {
 
 class Camera;
 class DrawList;
+class Picture;
 class Window;
 
 struct EngineConfig {
@@ -73,6 +74,9 @@ class Engine {
   void SetNeverSleep(bool neverSleep);
   /// The size of the game's picture in the window.
   glm::ivec2 PixelSize() const;
+
+  /// Reads a picture's pixels now, so that the frame that first shows it is not held up. Nothing happens headless.
+  void Preload(const Picture& picture);
 
   /// The screen as it stands, at `PixelSize`.
   Image Screenshot();

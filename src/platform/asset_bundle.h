@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,7 +9,7 @@
 
 namespace km {
 
-/// Named assets packed into one file; docs/assets.md gives the format.
+/// Named assets packed into one file; docs/assets.md gives the format. An asset stays in the file until it is asked for.
 class AssetBundle {
  public:
   static constexpr std::string_view kSignature = "KMABK";
@@ -19,11 +20,18 @@ class AssetBundle {
 
   bool Contains(std::string_view name) const { return _assets.contains(name); }
 
-  /// The asset's bytes, which may outlive the bundle; none for an unknown name.
+  /// The asset's bytes, which may outlive the bundle; none for an unknown name or a file that fails now.
   std::shared_ptr<const std::string> LoadAsset(std::string_view name) const;
 
  private:
-  std::map<std::string, std::shared_ptr<const std::string>, std::less<>> _assets;
+  struct Extent {
+    size_t offset, size;
+  };
+
+  static std::shared_ptr<AssetBundle> FromStream(std::shared_ptr<std::istream> stream, size_t size);
+
+  std::shared_ptr<std::istream> _stream;
+  std::map<std::string, Extent, std::less<>> _assets;
 };
 
 }  // namespace km

@@ -36,7 +36,10 @@ std::shared_ptr<BundleRequest> BundleCache::Request(const std::string& url, cons
     waiting.responseCode = transfer.status;
     waiting.error = transfer.errorText;
     if (waiting.error.empty()) waiting.bundle = AssetBundle::FromBytes(transfer.body);
-    if (waiting.bundle) Keep(key, transfer.body);
+    if (!waiting.bundle) return;
+    Keep(key, transfer.body);
+    // The copy in memory serves only when the disk has no room.
+    if (std::shared_ptr<AssetBundle> kept = Load(key)) waiting.bundle = std::move(kept);
   };
   request->_transfer =
       _http.Send({.url = url, .stallTimeout = kStallSeconds, .maxResponseSize = kMaxBundleSize}, onDone);

@@ -126,7 +126,7 @@ void UIToolkit::Draw(DrawList& list, const Camera* camera) {
   std::sort(_entries.begin(), _entries.end());
   for (const Entry& entry : _entries) {
     auto* widget = static_cast<UIWidget*>(entry.component);
-    list.SetClip(entry.clip);
+    list.BeginGroup(entry.clip);
     widget->Draw(list, entry.toView, widget->GetColor().WithAlpha(entry.alpha));
   }
 }

@@ -1,3 +1,4 @@
+#include "engine/draw/opacity_map.h"
 #include "engine/scene/camera.h"
 #include "engine/time.h"
 #include "widgets/particle_extention.h"
@@ -61,6 +62,35 @@ TEST_F(DrawingTest, TextAndSpritesShareBatchesOnlyWhereNothingLiesBetween) {
 
   root->FindDeep("cover")->SetActive(true);
   EXPECT_EQ(At(_engine.Screenshot(), 0, 0), kBlue);
+}
+
+TEST_F(DrawingTest, WhatAnOpaqueRectangleHidesIsLeftOutAndNothingElse) {
+  Make(R"(<root><panel>
+      <style name="blue" sprite="white" color="#0000ff" size="201 201"/>
+      <sprite sprite="white" color="#ff0000" alpha="0.6" size="640 900" rotation="3"/>
+      <label text="H"/>
+      <sprite style="blue" at="0.3 0.3"/>
+      <sprite style="blue" at="-150 300" alpha="0.4"/>
+      <sprite style="blue" at="150 300" blend="add"/>
+      <sprite style="blue" at="-150 -300" rotation="45"/>
+      <sprite style="blue" at="150 -300" fill="radial" amount="0.1"/>
+    </panel></root>)");
+  // A picture's opacity is known only once it has been drawn.
+  const Image whole = _engine.Screenshot();
+  _engine.Step(kFrame, true);
+  EXPECT_EQ(_engine.Stats().drawCalls, 1);
+  EXPECT_TRUE(_engine.Screenshot().pixels == whole.pixels);
+}
+
+TEST(OpacityMapTest, APartIsOpaqueOnlyWithThePixelsAroundIt) {
+  Image image(40, 20);
+  std::ranges::fill(image.pixels, 255);
+  image.At(20, 10)[3] = 254;
+  const OpacityMap map(image);
+  EXPECT_TRUE(map.IsOpaque({{0, 0}, {0.4f, 1}}));
+  EXPECT_FALSE(map.IsOpaque({{0, 0}, {0.49f, 1}}));
+  EXPECT_TRUE(map.IsOpaque({{0, 0.7f}, {1, 1}}));
+  EXPECT_FALSE(OpacityMap().IsOpaque({{0, 0}, {0.4f, 1}}));
 }
 
 TEST_F(DrawingTest, ACameraRendersOnlyItsLayers) {

@@ -4,18 +4,26 @@
 
 #include <chrono>
 #include <nlohmann/json.hpp>
+#include <numbers>
 
 #include "base/json.h"
+#include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/resources.h"
 #include "engine/scene/element.h"
-#include "harness/game.h"
+#include "harness/shopper.h"
+#include "harness/table_player.h"
+#include "stage/ingame_ui_controller.h"
 #include "widgets/ui_toolkit.h"
 
 namespace km {
 namespace {
 
 constexpr int kWarmUpFrames = 50, kMeasuredFrames = 300;
+/// Into the deal: enough for cards on every kind of pile.
+constexpr int kMovesPlayed = 25;
+
+constexpr std::string_view kTakePoints = "FirstBtns/NewGameBtn";
 
 double SecondsOf(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -54,15 +62,35 @@ class Samples {
   int _drawCalls = 0;
 };
 
-void DrawFrames(int count) {
-  for (int frame = 0; frame < count; ++frame) Engine::Current().Step(Game::kFrame, true);
+/// Lets the pictures on the screen become textures, as the frames before a scene would have.
+void WarmUp(int frames = kWarmUpFrames) {
+  for (int frame = 0; frame < frames; ++frame) Engine::Current().Step(Game::kFrame, true);
 }
 
-Json MeasureStill() {
-  DrawFrames(kWarmUpFrames);
+/// `act` comes before each frame, and ends the scene by giving false.
+Json Measure(Game& game, const std::function<bool(int frame)>& act) {
+  constexpr int kLongestScene = 3000;
   Samples samples;
-  for (int frame = 0; frame < kMeasuredFrames; ++frame) samples.Take();
+  for (int frame = 0; act(frame); ++frame) {
+    if (frame == kLongestScene) throw HarnessError("a measured scene did not end");
+    game.AdvanceClock(TimeSpan::FromSeconds(Game::kFrame));
+    samples.Take();
+  }
   return samples.Summary();
+}
+
+/// Presses at `from`, and leads the finger three times round an ellipse of those half axes.
+Json MeasureDrag(Game& game, Vec2 from, Vec2 reach) {
+  constexpr float kRadiansPerFrame = 3 * 2 * std::numbers::pi_v<float> / kMeasuredFrames;
+  WarmUp();
+  game.Press(from);
+  Json summary = Measure(game, [=](int frame) {
+    const float angle = static_cast<float>(frame) * kRadiansPerFrame;
+    Engine::Current().Post({InputEvent::Kind::Move, from + reach * Vec2(std::cos(angle) - 1, std::sin(angle))});
+    return frame < kMeasuredFrames;
+  });
+  game.Release();
+  return summary;
 }
 
 /// The toolkit alone: 300 sprites, every tenth with a label on it.
@@ -76,19 +104,65 @@ Json MeasureWidgets() {
   }
   const Element screen = Element::Parse(xml + "</panel></root>", "bench");
   Node::Instantiate(screen);
-  return MeasureStill();
+  WarmUp();
+  Samples samples;
+  for (int frame = 0; frame < kMeasuredFrames; ++frame) samples.Take();
+  return samples.Summary();
 }
 
-void MeasureLobby(Json& report, const std::function<std::int64_t()>& allocations) {
-  Game game({.record = [](CPlayerData& record) {
-    record._ageKind = AGE_KIND::INDUSTRIAL_AGE;
-    record._selectedAgeKind = AGE_KIND::MIDDLE_AGE;
-  }});
-  report["scenes"]["lobby"] = MeasureStill();
+/// A player whose village is nearly built, with all its smoke and lights.
+GameOptions Veteran() {
+  return {.record = [](CPlayerData& record) {
+    record._ageKind = record._selectedAgeKind = AGE_KIND::INDUSTRIAL_AGE;
+    record._ageLevel = 7;
+    record._winningStreakPoint = 4;
+    record._isRating = true;
+  }};
+}
+
+void MeasureLobbyAndShop(Json& report, const std::function<std::int64_t()>& allocations) {
+  Game game(Veteran());
+  WarmUp();
+  report["scenes"]["lobby"] = Measure(game, [](int frame) { return frame < kMeasuredFrames; });
 
   const std::int64_t before = allocations();
-  DrawFrames(kMeasuredFrames);
+  for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+    game.AdvanceClock(TimeSpan::FromSeconds(Game::kFrame));
+    Engine::Current().Step(Game::kFrame, true);
+  }
   report["idle_allocations"] = static_cast<double>(allocations() - before) / kMeasuredFrames;
+
+  Shopper(game).OpenShop();
+  report["scenes"]["shop"] = MeasureDrag(game, {360, 640}, {0, 300});
+}
+
+void MeasureDeal(Json& scenes) {
+  Game game(Veteran());
+  TablePlayer player(game);
+  player.StartDeal();
+  player.PlayTowardsWin(kMovesPlayed);
+  const std::string lastColumn = TablePlayer::Layout().columns.back();
+  const CCard& card = TablePlayer::Card(lastColumn.substr(lastColumn.rfind(' ') + 1));
+  scenes["drag"] = MeasureDrag(game, TablePlayer::Grip(card), {250, 200});
+  player.WaitUntilStill();
+
+  player.Win();
+  scenes["celebration"] = Measure(game, [&](int) { return !game.CanTap(kTakePoints); });
+  game.Tap(kTakePoints);
+  game.WaitUntil("the transfer", [] { return IngameUIController::Instance()->_isLevelUpPointProc; });
+  scenes["transfer"] = Measure(game, [](int) { return !GameManager::Instance()->CAN_CLICK; });
+}
+
+/// Seconds of the game in one of ours, over a deal that is played from the lobby to its result and never drawn.
+double MeasureSpeedup() {
+  Game game(Veteran());
+  TablePlayer player(game);
+  const DateTime start = game.Now();
+  const double seconds = SecondsOf([&] {
+    player.StartDeal();
+    player.Win();
+  });
+  return std::round((game.Now() - start).TotalSeconds() / seconds);
 }
 
 std::string AsTable(const Json& report) {
@@ -99,7 +173,8 @@ std::string AsTable(const Json& report) {
     table += fmt::format("{:<12}{:>12.3f}{:>10.3f}{:>14.2f}{:>11.2f}{:>12}\n", name, ms("cpu_ms_median"),
                          ms("cpu_ms_p99"), ms("frame_ms_median"), ms("frame_ms_p99"), scene["draw_calls"].get<int>());
   }
-  return table + fmt::format("allocations in an idle frame: {}", report["idle_allocations"].get<double>());
+  return table + fmt::format("allocations in an idle frame: {}\nwithout drawing: {} times real time",
+ report["idle_allocations"].get<double>(), report["speedup"].get<double>());
 }
 
 }  // namespace
@@ -107,7 +182,9 @@ std::string AsTable(const Json& report) {
 std::string Bench(const std::function<std::int64_t()>& allocations, bool asJson) {
   Json report;
   report["scenes"]["widgets"] = MeasureWidgets();
-  MeasureLobby(report, allocations);
+  MeasureLobbyAndShop(report, allocations);
+  MeasureDeal(report["scenes"]);
+  report["speedup"] = MeasureSpeedup();
   return asJson ? WriteJson(report, 2) : AsTable(report);
 }
 

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "drive/bench.h"
+#include "drive/endurance.h"
 #include "drive/soak.h"
 #include "drive/tour.h"
 
@@ -36,6 +37,8 @@ int Run(int argc, char** argv) {
   bool asJson = false;
   CLI::App* benchCommand = command.add_subcommand("bench", "Measures frame times, draw calls and allocations");
   benchCommand->add_flag("--json", asJson, "Print JSON instead of a table");
+  int deals = 0;
+  benchCommand->add_option("--deals", deals, "Instead, win so many deals and measure the growth of memory")->check(CLI::Range(10, 100'000))->excludes("--json");
 
   km::SoakOptions soak;
   CLI::App* soakCommand =
@@ -50,7 +53,7 @@ int Run(int argc, char** argv) {
   CLI11_PARSE(command, argc, argv);
   if (*soakCommand) return km::Soak(soak) ? EXIT_SUCCESS : EXIT_FAILURE;
   if (*benchCommand) {
-    fmt::print("{}\n", km::Bench([] { return allocations; }, asJson));
+    fmt::print("{}\n", deals > 0 ? km::Endurance(deals) : km::Bench([] { return allocations; }, asJson));
     return EXIT_SUCCESS;
   }
   tour.size = {width, width * 16 / 9};

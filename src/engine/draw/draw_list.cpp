@@ -3,8 +3,27 @@
 namespace km {
 namespace {
 
-constexpr int kGridSize = 64;
-constexpr size_t kBatchRoom = 2048;
+/// Room for a busy frame, so that a few more particles need no allocation.
+constexpr size_t kShapeRoom = 4096, kGroupRoom = 1024, kVertexRoom = 3072, kAreaRoom = 256;
+/// In square units. Cutting out less costs more in triangles than it saves in pixels.
+constexpr float kWorthCutting = 20'000;
+
+float AreaOf(const Rect& rect) {
+  const Vec2 size = rect.Size();
+  return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
+}
+
+Rect BoundsOf(std::span<const DrawList::Corner> corners, Vec2 DrawList::Corner::*point) {
+  Rect bounds{corners[0].*point, corners[0].*point};
+  for (const DrawList::Corner& corner : corners.subspan(1)) bounds = bounds.Union({corner.*point, corner.*point});
+  return bounds;
+}
+
+/// For the corners in the order that `AddRect` gives them.
+bool IsUpright(const std::array<DrawList::Corner, 4>& corners) {
+  const auto& [a, b, c, d] = corners;
+  return a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y && d.position.x == a.position.x;
+}
 
 /// Four corners, and one more for each side of the clip.
 struct Polygon {
@@ -41,10 +60,18 @@ std::array<std::uint8_t, 4> Premultiplied(const DrawList::Paint& paint) {
 }  // namespace
 
 void DrawList::Begin(Vec2 viewSize, float pixelsPerUnit) {
-  _used = 0;
+  _shapes.clear();
+  _shapes.reserve(kShapeRoom);
+  _groups.clear();
+  _groups.reserve(kGroupRoom);
   _viewSize = viewSize;
   _pixelsPerUnit = pixelsPerUnit;
-  _clip = {Vec2(0), viewSize};
+  BeginGroup({Vec2(0), viewSize});
+}
+
+void DrawList::BeginGroup(const Rect& clip) {
+  _clip = clip;
+  _groupIsOpen = false;
 }
 
 void DrawList::AddRect(const Paint& paint, const Affine& toView, const Rect& rect, Vec2 topLeft, Vec2 bottomRight) {
@@ -56,58 +83,106 @@ void DrawList::AddRect(const Paint& paint, const Affine& toView, const Rect& rec
 }
 
 void DrawList::AddPolygon(const Paint& paint, std::span<const Corner> corners) {
-  Rect bounds{corners[0].position, corners[0].position};
-  for (const Corner& corner : corners) bounds = bounds.Union({corner.position, corner.position});
-  const Rect visible = bounds.Intersection(_clip);
-  if (!(visible.Size().x > 0 && visible.Size().y > 0)) return;
+  const Rect bounds = BoundsOf(corners, &Corner::position), visible = bounds.Intersection(_clip);
+  if (AreaOf(visible) == 0) return;
 
-  Polygon clipped;
-  if (visible != bounds) {
-    for (const Corner& corner : corners) clipped.Add(corner);
-    for (const int axis : {0, 1}) clipped = clipped.Cut(axis, _clip.min[axis], 1).Cut(axis, _clip.max[axis], -1);
-    corners = {clipped.corners.data(), clipped.count};
+  if (!std::exchange(_groupIsOpen, true) || _groups.back().picture != paint.picture) {
+    _groups.push_back({paint.picture, visible, _shapes.size(), 0});
   }
+  _groups.back().area = _groups.back().area.Union(visible);
+  ++_groups.back().shapeCount;
+  _shapes.push_back({{corners[0], corners[1], corners[2], corners.back()}, bounds, Premultiplied(paint), static_cast<std::uint32_t>(corners.size())});
+}
 
-  Batch& batch = BatchFor(paint.picture, visible);
-  const int first = static_cast<int>(batch.vertices.size());
-  const auto color = Premultiplied(paint);
-  for (const auto& [position, source] : corners) {
-    batch.vertices.push_back(
-        {Vec2(position.x, _viewSize.y - position.y) * _pixelsPerUnit, color, source / paint.picture->size});
-  }
-  for (int i = 2; i < std::ssize(corners); ++i) {
-    for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
+void DrawList::End(const OpacityTest& isOpaque) {
+  FindCovers(isOpaque);
+  _used = 0;
+  std::span<const Cover> covers = _covers;
+  for (size_t index = 0; index < _groups.size(); ++index) {
+    const Group& group = _groups[index];
+    while (!covers.empty() && covers.front().group <= index) covers = covers.subspan(1);
+    const auto hidesGroup = [&](const Cover& cover) { return cover.area.Intersection(group.area) == group.area; };
+    if (std::ranges::any_of(covers, hidesGroup)) continue;
+
+    Batch& batch = BatchFor(group);
+    batch.areas.push_back(group.area);
+    for (const Shape& shape : ShapesOf(group)) AppendUncovered(batch, shape, shape.bounds.Intersection(group.area), covers);
   }
 }
 
-DrawList::Batch& DrawList::BatchFor(const Picture* picture, const Rect& bounds) {
-  const auto cell = [this](Vec2 point) {
-    return glm::clamp(glm::ivec2(point / _viewSize * float{kGridSize}), 0, kGridSize - 1);
-  };
-  const glm::ivec2 low = cell(bounds.min), high = cell(bounds.max);
-  const std::uint64_t columns = (~std::uint64_t{0} >> (kGridSize - 1 - high.x)) & (~std::uint64_t{0} << low.x);
-  const auto rows = [&](Batch& batch) { return std::span(batch.covered).subspan(low.y, high.y - low.y + 1); };
+std::span<const DrawList::Shape> DrawList::ShapesOf(const Group& group) const {
+  return std::span(_shapes).subspan(group.firstShape, group.shapeCount);
+}
 
-  Batch* chosen = nullptr;
-  for (size_t i = _used; i-- > 0 && !chosen;) {
-    if (_batches[i].picture == picture) {
-      chosen = &_batches[i];
-    } else if (std::ranges::any_of(rows(_batches[i]), [columns](std::uint64_t row) { return (row & columns) != 0; })) {
-      break;
+void DrawList::FindCovers(const OpacityTest& isOpaque) {
+  _covers.clear();
+  for (size_t index = 0; index < _groups.size(); ++index) {
+    const Group& group = _groups[index];
+    if (AreaOf(group.area) < kWorthCutting) continue;
+    for (const Shape& shape : ShapesOf(group)) {
+      const Rect area = shape.bounds.Intersection(group.area);
+      if (AreaOf(area) < kWorthCutting || shape.color[3] != 255 || !IsUpright(shape.corners)) continue;
+      if (!isOpaque(*group.picture, BoundsOf(shape.corners, &Corner::source))) continue;
+      // On whole pixels, so that the pieces of a shape that is cut here meet without a seam.
+      _covers.push_back({{glm::ceil(area.min * _pixelsPerUnit) / _pixelsPerUnit, glm::floor(area.max * _pixelsPerUnit) / _pixelsPerUnit}, index});
     }
   }
-  if (!chosen) {
-    if (_used == _batches.size()) _batches.emplace_back();
-    chosen = &_batches[_used++];
-    chosen->picture = picture;
-    chosen->vertices.clear();
-    chosen->vertices.reserve(kBatchRoom);
-    chosen->indices.clear();
-    chosen->indices.reserve(kBatchRoom * 3 / 2);
-    chosen->covered = {};
+}
+
+/// The earliest batch of its picture that the group can join, which leaves later groups the most choice.
+DrawList::Batch& DrawList::BatchFor(const Group& group) {
+  const auto liesUnder = [&group](const Rect& area) { return area.Overlaps(group.area); };
+  Batch* chosen = nullptr;
+  for (size_t i = _used; i-- > 0;) {
+    Batch& batch = _batches[i];
+    if (batch.picture == group.picture) chosen = &batch;
+    if (i == 0 || std::any_of(batch.areas.rbegin(), batch.areas.rend(), liesUnder)) break;
   }
-  for (std::uint64_t& row : rows(*chosen)) row |= columns;
-  return *chosen;
+  if (chosen) return *chosen;
+
+  if (_used == _batches.size()) _batches.emplace_back();
+  Batch& fresh = _batches[_used++];
+  fresh.picture = group.picture;
+  fresh.vertices.clear();
+  fresh.vertices.reserve(kVertexRoom);
+  fresh.areas.clear();
+  fresh.areas.reserve(kAreaRoom);
+  return fresh;
+}
+
+void DrawList::AppendUncovered(Batch& batch, const Shape& shape, const Rect& area, std::span<const Cover> covers) const {
+  for (size_t i = 0; AreaOf(area) >= kWorthCutting && i < covers.size(); ++i) {
+    const Rect hidden = area.Intersection(covers[i].area);
+    if (AreaOf(hidden) < kWorthCutting) continue;
+    const Rect below{area.min, {area.max.x, hidden.min.y}}, above{{area.min.x, hidden.max.y}, area.max};
+    const Rect left{{area.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}}, right{{hidden.max.x, hidden.min.y}, {area.max.x, hidden.max.y}};
+    for (const Rect& rest : {below, above, left, right}) {
+      if (AreaOf(rest) > 0) AppendUncovered(batch, shape, rest, covers.subspan(i + 1));
+    }
+    return;
+  }
+  Append(batch, shape, area);
+}
+
+void DrawList::Append(Batch& batch, const Shape& shape, const Rect& area) const {
+  const auto appendFan = [&](std::span<const Corner> corners) {
+    const auto vertex = [&](const Corner& corner) -> Vertex {
+      return {Vec2(corner.position.x, _viewSize.y - corner.position.y) * _pixelsPerUnit, shape.color, corner.source / batch.picture->size};
+    };
+    if (corners.size() < 3) return;
+    const Vertex first = vertex(corners[0]);
+    Vertex last = vertex(corners[1]);
+    for (const Corner& corner : corners.subspan(2)) {
+      const Vertex next = vertex(corner);
+      batch.vertices.insert(batch.vertices.end(), {first, std::exchange(last, next), next});
+    }
+  };
+  if (area == shape.bounds) return appendFan({shape.corners.data(), shape.cornerCount});
+
+  Polygon clipped;
+  for (size_t i = 0; i < shape.cornerCount; ++i) clipped.Add(shape.corners[i]);
+  for (const int axis : {0, 1}) clipped = clipped.Cut(axis, area.min[axis], 1).Cut(axis, area.max[axis], -1);
+  appendFan({clipped.corners.data(), clipped.count});
 }
 
 }  // namespace km

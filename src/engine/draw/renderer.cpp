@@ -7,8 +7,8 @@
 namespace km {
 namespace {
 
-/// A texture that was not drawn for this many frames gives its memory back.
-constexpr int kKeepFrames = 3000;
+/// In square units: the built pictures of the busiest screen, and an age or two. 32 MB at one pixel a unit.
+constexpr float kTextureBudget = 8e6;
 constexpr SDL_Color kBarColor{16, 26, 38, 255};
 
 SDL_BlendMode PremultipliedBlend() {
@@ -54,7 +54,6 @@ void Renderer::Present(const DrawList& list, const SDL_Rect& area) {
   SDL_RenderSetViewport(_renderer.get(), &area);
   Submit(list);
   SDL_RenderPresent(_renderer.get());
-  DropUnused();
 }
 
 void Renderer::Finish() {
@@ -74,46 +73,64 @@ Image Renderer::Capture(const DrawList& list, glm::ivec2 pixels) {
   return image;
 }
 
+bool Renderer::IsOpaque(const Picture& picture, const Rect& source) const {
+  const auto found = _uploads.find(&picture);
+  return found != _uploads.end() && found->second.picture.IsAlive() &&
+         found->second.opacity.IsOpaque({source.min / picture.size, source.max / picture.size});
+}
+
 void Renderer::Submit(const DrawList& list) {
+  ++_frame;
+  std::erase_if(_uploads, [](const auto& entry) { return !entry.second.picture.IsAlive(); });
+  // First all that this frame needs, so that none of it makes room for the rest.
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (const auto found = _uploads.find(batch.picture); found != _uploads.end()) found->second.lastUsed = _frame;
+  }
+
   SDL_SetRenderDrawColor(_renderer.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
   SDL_RenderClear(_renderer.get());
   for (const DrawList::Batch& batch : list.Batches()) {
     SDL_Texture* texture = TextureOf(*batch.picture, list.PixelsPerUnit());
-    if (!texture || batch.indices.empty()) continue;
+    if (!texture || batch.vertices.empty()) continue;
     const DrawList::Vertex& first = batch.vertices.front();
     constexpr int kStride = sizeof first;
     SDL_RenderGeometryRaw(_renderer.get(), texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
-                          static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                          static_cast<int>(batch.indices.size()), sizeof(int));
+                          static_cast<int>(batch.vertices.size()), nullptr, 0, 0);
   }
 }
 
 SDL_Texture* Renderer::TextureOf(const Picture& picture, float pixelsPerUnit) {
   Upload& upload = _uploads[&picture];
+  upload.lastUsed = _frame;
   const int density = picture.DensityFor(pixelsPerUnit);
   if (!upload.picture.IsAlive() || upload.density != density || upload.width != picture.image.width) {
+    const float area = density > 0 ? picture.size.x * picture.size.y : 0;
+    MakeRoom(area - upload.area);
     const Image image = picture.ReadPixels(density);
     if (image.IsEmpty()) ReportAssetProblem("the pixels of " + picture.name + " cannot be read");
     upload = {picture.Life(),
               TextureHandle(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                               image.width, image.height)),
-              density, picture.image.width};
+              density, picture.image.width, area, density > 0 ? OpacityMap(image) : OpacityMap(), _frame};
     SDL_SetTextureBlendMode(upload.texture.get(), PremultipliedBlend());
     UploadRows(upload.texture.get(), image, 0, image.height);
   } else if (picture.changedFrom < picture.changedTo) {
     UploadRows(upload.texture.get(), picture.image, picture.changedFrom, picture.changedTo);
   }
   picture.changedFrom = picture.changedTo = 0;
-  upload.lastUsed = _frame;
   return upload.texture.get();
 }
 
-void Renderer::DropUnused() {
-  ++_frame;
-  std::erase_if(_uploads, [this](const auto& entry) {
-    return !entry.second.picture.IsAlive() || _frame - entry.second.lastUsed > kKeepFrames;
-  });
+/// Gives back the textures that were drawn longest ago, but none of this frame.
+void Renderer::MakeRoom(float area) {
+  for (const auto& [picture, upload] : _uploads) area += upload.area;
+  while (area > kTextureBudget) {
+    const auto oldest = std::ranges::min_element(_uploads, {}, [](const auto& entry) { return entry.second.lastUsed; });
+    if (oldest->second.lastUsed == _frame) return;
+    area -= oldest->second.area;
+    _uploads.erase(oldest);
+  }
 }
 
 }  // namespace km
