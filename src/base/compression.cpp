@@ -45,6 +45,8 @@ std::string ZlibDecompress(std::string_view stream, size_t limit) {
   return bytes;
 }
 
-uint32_t Crc32(std::string_view bytes, uint32_t before) { return static_cast<uint32_t>(crc32_z(before, In(bytes), bytes.size())); }
+uint32_t Crc32(std::string_view bytes, uint32_t before) {
+  return static_cast<uint32_t>(crc32_z(before, In(bytes), bytes.size()));
+}
 
 }  // namespace km

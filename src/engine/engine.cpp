@@ -161,7 +161,8 @@ glm::ivec2 Engine::PixelSize() const {
 }
 
 void Engine::Preload(const Picture& picture) {
-  if (!_config.headless) _window->GetRenderer().TextureOf(picture, static_cast<float>(PixelSize().x) / _config.screen.x);
+  if (!_config.headless)
+    _window->GetRenderer().TextureOf(picture, static_cast<float>(PixelSize().x) / _config.screen.x);
 }
 
 Image Engine::Screenshot() {
@@ -196,7 +197,8 @@ void Engine::BuildDrawList(std::initializer_list<const Camera*> cameras, glm::iv
     if (Font::Generation() == generation) break;
   }
   const Renderer& renderer = OpenWindow().GetRenderer();
-  _drawList->End([&renderer](const Picture& picture, const Rect& source) { return renderer.IsOpaque(picture, source); });
+  _drawList->End(
+      [&renderer](const Picture& picture, const Rect& source) { return renderer.IsOpaque(picture, source); });
 }
 
 Window& Engine::OpenWindow() {

@@ -9,7 +9,8 @@
 
 namespace km {
 
-/// Named assets packed into one file; docs/assets.md gives the format. An asset stays in the file until it is asked for.
+/// Named assets packed into one file; docs/assets.md gives the format. An asset stays in the file until it is asked
+/// for.
 class AssetBundle {
  public:
   static constexpr std::string_view kSignature = "KMABK";

@@ -174,7 +174,7 @@ std::string AsTable(const Json& report) {
                          ms("cpu_ms_p99"), ms("frame_ms_median"), ms("frame_ms_p99"), scene["draw_calls"].get<int>());
   }
   return table + fmt::format("allocations in an idle frame: {}\nwithout drawing: {} times real time",
- report["idle_allocations"].get<double>(), report["speedup"].get<double>());
+                             report["idle_allocations"].get<double>(), report["speedup"].get<double>());
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ struct Memory {
 void GoOnToNextDeal(Game& game) {
   constexpr float kGlance = 0.5f;
   constexpr int kMostGlances = 600;
-  constexpr std::array kButtons{"GetBtn", "FirstBtns/NewGameBtn", "SecontBtns/NewGameBtn", "SecontBtns/Done", "StartCheck", "BUILDING/Touch"};
+  constexpr std::array kButtons{"GetBtn",          "FirstBtns/NewGameBtn", "SecontBtns/NewGameBtn",
+                                "SecontBtns/Done", "StartCheck",           "BUILDING/Touch"};
 
   for (int glance = 0; glance < kMostGlances; ++glance) {
     game.Wait(kGlance);
@@ -47,7 +48,6 @@ void GoOnToNextDeal(Game& game) {
       game.Back();
     }
   }
-  game.Screenshot("/tmp/perf/stuck.png");
   throw HarnessError(fmt::format("found no way to the next deal (top popup \"{}\")", game.TopPopup()));
 }
 
@@ -64,8 +64,11 @@ std::string Endurance(int deals) {
     if (deal == deals / 10) early = Memory::Now();
   }
   const Memory late = Memory::Now();
-  const auto row = [](std::string_view name, double from, double to) { return fmt::format("\n{:<10}{:>12.2f}{:>12.2f}{:>10.2f}", name, from, to, to - from); };
-  return fmt::format("{:<10}{:>12}{:>12}{:>10}", "MB", fmt::format("deal {}", deals / 10), fmt::format("deal {}", deals), "growth") +
+  const auto row = [](std::string_view name, double from, double to) {
+    return fmt::format("\n{:<10}{:>12.2f}{:>12.2f}{:>10.2f}", name, from, to, to - from);
+  };
+  return fmt::format("{:<10}{:>12}{:>12}{:>10}", "MB", fmt::format("deal {}", deals / 10),
+                     fmt::format("deal {}", deals), "growth") +
          row("resident", early.resident, late.resident) + row("heap", early.heap, late.heap);
 }
 

@@ -38,7 +38,9 @@ int Run(int argc, char** argv) {
   CLI::App* benchCommand = command.add_subcommand("bench", "Measures frame times, draw calls and allocations");
   benchCommand->add_flag("--json", asJson, "Print JSON instead of a table");
   int deals = 0;
-  benchCommand->add_option("--deals", deals, "Instead, win so many deals and measure the growth of memory")->check(CLI::Range(10, 100'000))->excludes("--json");
+  benchCommand->add_option("--deals", deals, "Instead, win so many deals and measure the growth of memory")
+      ->check(CLI::Range(10, 100'000))
+      ->excludes("--json");
 
   km::SoakOptions soak;
   CLI::App* soakCommand =

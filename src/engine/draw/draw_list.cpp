@@ -22,7 +22,8 @@ Rect BoundsOf(std::span<const DrawList::Corner> corners, Vec2 DrawList::Corner::
 /// For the corners in the order that `AddRect` gives them.
 bool IsUpright(const std::array<DrawList::Corner, 4>& corners) {
   const auto& [a, b, c, d] = corners;
-  return a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y && d.position.x == a.position.x;
+  return a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
+         d.position.x == a.position.x;
 }
 
 /// Four corners, and one more for each side of the clip.
@@ -91,7 +92,10 @@ void DrawList::AddPolygon(const Paint& paint, std::span<const Corner> corners) {
   }
   _groups.back().area = _groups.back().area.Union(visible);
   ++_groups.back().shapeCount;
-  _shapes.push_back({{corners[0], corners[1], corners[2], corners.back()}, bounds, Premultiplied(paint), static_cast<std::uint32_t>(corners.size())});
+  _shapes.push_back({{corners[0], corners[1], corners[2], corners.back()},
+                     bounds,
+                     Premultiplied(paint),
+                     static_cast<std::uint32_t>(corners.size())});
 }
 
 void DrawList::End(const OpacityTest& isOpaque) {
@@ -106,7 +110,8 @@ void DrawList::End(const OpacityTest& isOpaque) {
 
     Batch& batch = BatchFor(group);
     batch.areas.push_back(group.area);
-    for (const Shape& shape : ShapesOf(group)) AppendUncovered(batch, shape, shape.bounds.Intersection(group.area), covers);
+    for (const Shape& shape : ShapesOf(group))
+      AppendUncovered(batch, shape, shape.bounds.Intersection(group.area), covers);
   }
 }
 
@@ -124,7 +129,9 @@ void DrawList::FindCovers(const OpacityTest& isOpaque) {
       if (AreaOf(area) < kWorthCutting || shape.color[3] != 255 || !IsUpright(shape.corners)) continue;
       if (!isOpaque(*group.picture, BoundsOf(shape.corners, &Corner::source))) continue;
       // On whole pixels, so that the pieces of a shape that is cut here meet without a seam.
-      _covers.push_back({{glm::ceil(area.min * _pixelsPerUnit) / _pixelsPerUnit, glm::floor(area.max * _pixelsPerUnit) / _pixelsPerUnit}, index});
+      _covers.push_back({{glm::ceil(area.min * _pixelsPerUnit) / _pixelsPerUnit,
+                          glm::floor(area.max * _pixelsPerUnit) / _pixelsPerUnit},
+                         index});
     }
   }
 }
@@ -150,12 +157,14 @@ DrawList::Batch& DrawList::BatchFor(const Group& group) {
   return fresh;
 }
 
-void DrawList::AppendUncovered(Batch& batch, const Shape& shape, const Rect& area, std::span<const Cover> covers) const {
+void DrawList::AppendUncovered(Batch& batch, const Shape& shape, const Rect& area,
+                               std::span<const Cover> covers) const {
   for (size_t i = 0; AreaOf(area) >= kWorthCutting && i < covers.size(); ++i) {
     const Rect hidden = area.Intersection(covers[i].area);
     if (AreaOf(hidden) < kWorthCutting) continue;
     const Rect below{area.min, {area.max.x, hidden.min.y}}, above{{area.min.x, hidden.max.y}, area.max};
-    const Rect left{{area.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}}, right{{hidden.max.x, hidden.min.y}, {area.max.x, hidden.max.y}};
+    const Rect left{{area.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
+        right{{hidden.max.x, hidden.min.y}, {area.max.x, hidden.max.y}};
     for (const Rect& rest : {below, above, left, right}) {
       if (AreaOf(rest) > 0) AppendUncovered(batch, shape, rest, covers.subspan(i + 1));
     }
@@ -167,7 +176,8 @@ void DrawList::AppendUncovered(Batch& batch, const Shape& shape, const Rect& are
 void DrawList::Append(Batch& batch, const Shape& shape, const Rect& area) const {
   const auto appendFan = [&](std::span<const Corner> corners) {
     const auto vertex = [&](const Corner& corner) -> Vertex {
-      return {Vec2(corner.position.x, _viewSize.y - corner.position.y) * _pixelsPerUnit, shape.color, corner.source / batch.picture->size};
+      return {Vec2(corner.position.x, _viewSize.y - corner.position.y) * _pixelsPerUnit, shape.color,
+              corner.source / batch.picture->size};
     };
     if (corners.size() < 3) return;
     const Vertex first = vertex(corners[0]);

@@ -10,9 +10,9 @@
 
 namespace km {
 
-/// The triangles of one frame, gathered into as few batches as their overlaps allow: a shape joins an earlier batch of its
-/// picture when nothing drawn since lies under it. Clipping is done here, so it never splits a batch. What large opaque
-/// rectangles hide is cut away, because without a graphics card every pixel that is painted over costs time.
+/// The triangles of one frame, gathered into as few batches as their overlaps allow: a shape joins an earlier batch of
+/// its picture when nothing drawn since lies under it. Clipping is done here, so it never splits a batch. What large
+/// opaque rectangles hide is cut away, because without a graphics card every pixel that is painted over costs time.
 class DrawList {
  public:
   /// `source` is in the picture's units, from its top left.

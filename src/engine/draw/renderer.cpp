@@ -112,7 +112,11 @@ SDL_Texture* Renderer::TextureOf(const Picture& picture, float pixelsPerUnit) {
     upload = {picture.Life(),
               TextureHandle(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                               image.width, image.height)),
-              density, picture.image.width, area, density > 0 ? OpacityMap(image) : OpacityMap(), _frame};
+              density,
+              picture.image.width,
+              area,
+              density > 0 ? OpacityMap(image) : OpacityMap(),
+              _frame};
     SDL_SetTextureBlendMode(upload.texture.get(), PremultipliedBlend());
     UploadRows(upload.texture.get(), image, 0, image.height);
   } else if (picture.changedFrom < picture.changedTo) {
