@@ -1,8 +1,24 @@
+#include <curl/curl.h>
+
 #include "base/compression.h"
 #include "platform/platform_fixture.h"
 #include "platform/test_server.h"
 
 namespace km {
+namespace {
+
+/// When set, this file stands in for the system's authorities. The linker sends `curl_easy_init` through the wrapper.
+const char* trustedCertificate = nullptr;
+
+}  // namespace
+
+extern "C" CURL* __real_curl_easy_init();
+extern "C" CURL* __wrap_curl_easy_init() {
+  CURL* curl = __real_curl_easy_init();
+  if (trustedCertificate) curl_easy_setopt(curl, CURLOPT_CAINFO, trustedCertificate);
+  return curl;
+}
+
 namespace {
 
 using httplib::Request;
@@ -94,20 +110,32 @@ TEST_F(NetworkTest, TellsTheWaysOfFailingApart) {
   EXPECT_EQ(Fetch({.url = server.Url("/text"), .maxResponseSize = 10}).body, "0123456789");
 }
 
-TEST_F(NetworkTest, RefusesACertificateThatNobodyVouchesFor) {
+TEST_F(NetworkTest, HttpsNeedsATrustedCertificateForTheVeryHost) {
   const std::string key = folder.Path() / "key.pem", certificate = folder.Path() / "certificate.pem";
   const std::string command =
       "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=localhost 2>/dev/null -keyout " +
       key + " -out " + certificate;
   ASSERT_EQ(std::system(command.c_str()), 0);
   httplib::SSLServer secure(certificate.c_str(), key.c_str());
+  secure.set_keep_alive_max_count(1);
+  secure.Post("/", [](const auto& request, auto& response) { response.body = "got " + request.body; });
   const int port = secure.bind_to_any_port("127.0.0.1");
   std::jthread listener([&] { secure.listen_after_bind(); });
+  const auto post = [&](const std::string& host) {
+    return Fetch({.url = "https://" + host + ":" + std::to_string(port) + "/", .body = "it"});
+  };
 
-  const HttpTransfer transfer = Fetch({.url = "https://localhost:" + std::to_string(port) + "/"});
+  const HttpTransfer untrusted = post("localhost");
+  trustedCertificate = certificate.c_str();
+  const HttpTransfer trusted = post("localhost"), misnamed = post("127.0.0.1");
+  trustedCertificate = nullptr;
   secure.stop();
-  EXPECT_EQ(transfer.error, HttpError::Network);
-  EXPECT_THAT(transfer.errorText, testing::HasSubstr("certificate"));
+
+  EXPECT_EQ(trusted.body, "got it") << trusted.errorText;
+  for (const HttpTransfer& refused : {untrusted, misnamed}) {
+    EXPECT_EQ(refused.error, HttpError::Network);
+    EXPECT_THAT(refused.errorText, testing::HasSubstr("certificate"));
+  }
 }
 
 TEST_F(NetworkTest, ReportsProgressAndEndsAbandonedTransfersSilently) {
