@@ -31,7 +31,7 @@ class Campaign {
       : _entry(entry), _options(options), _target(entry.make()), _evidence(entry.name + ".fault") {}
 
   void Run() {
-    _corpus = _target->Seeds();
+    _corpus = _soundCorpus = _target->Seeds();
     for (const std::string& seed : _corpus) Expect(Try(seed), "a seed is refused");
     Replay();
     Mutate();
@@ -59,10 +59,12 @@ class Campaign {
     using Clock = std::chrono::steady_clock;
     Mutator mutator(_options.seed);
     for (const auto end = Clock::now() + std::chrono::seconds(_options.seconds); Clock::now() < end;) {
-      std::string input = mutator.Next(_corpus, _entry.changes);
+      const std::string input = mutator.Next(_tried % 4 == 0 ? _corpus : _soundCorpus, _entry.changes);
       TookNewBranch();
-      Try(input);
-      if (TookNewBranch()) _corpus.push_back(std::move(input));
+      const bool accepted = Try(input);
+      if (!TookNewBranch()) continue;
+      _corpus.push_back(input);
+      if (accepted) _soundCorpus.push_back(input);
     }
   }
 
@@ -70,7 +72,8 @@ class Campaign {
   const Options& _options;
   const std::unique_ptr<Target> _target;
   const std::filesystem::path _evidence;
-  std::vector<std::string> _corpus;
+  /// The inputs that took a new branch, and those of them that were accepted: they reach deeper, so get more turns.
+  std::vector<std::string> _corpus, _soundCorpus;
   long _tried = 0;
   long _accepted = 0;
 };
