@@ -12,12 +12,14 @@ const char* trustedCertificate = nullptr;
 
 }  // namespace
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the linker chooses these names.
 extern "C" CURL* __real_curl_easy_init();
 extern "C" CURL* __wrap_curl_easy_init() {
   CURL* curl = __real_curl_easy_init();
   if (trustedCertificate) curl_easy_setopt(curl, CURLOPT_CAINFO, trustedCertificate);
   return curl;
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
 

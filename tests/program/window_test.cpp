@@ -21,43 +21,64 @@ constexpr int kAce = 0, kTwo = 7;
 /// A tap would send the ace to the first.
 constexpr int kFoundation = 2;
 
-/// Assets whose every prepared deal is the same one.
-void MakeAssetsWithAKnownDeal(const std::filesystem::path& folder) {
+/// Links everything of `source` that `folder` lacks.
+void LinkTheRest(const std::filesystem::path& source, const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(source)) {
+    const std::filesystem::path own = folder / entry.path().filename();
+    if (!exists(own)) {
+      create_symlink(entry, own);
+    } else if (is_directory(own)) {
+      LinkTheRest(entry, own);
+    }
+  }
+}
+
+/// Takes chance out of the way: every prepared deal is the same one, and the daily draw holds only boosters.
+void MakePredictableAssets(const std::filesystem::path& folder) {
   std::vector<std::string> cards;
   for (const char suit : {'H', 'S', 'D', 'C'}) {
     for (int rank = 1; rank <= 13; ++rank) cards.push_back(fmt::format("{}:{}", suit, rank));
   }
   std::swap(cards[1], cards[kTwo]);
-  const std::string deal = fmt::format("{}/{}", fmt::join(std::span(cards).first(28), ","),
-                                       fmt::join(std::span(cards).subspan(28), ","));
+  const std::string deal =
+      fmt::format("{}/{}", fmt::join(std::span(cards).first(28), ","), fmt::join(std::span(cards).subspan(28), ","));
   for (const auto& file : std::filesystem::directory_iterator(Resources::DefaultFolder() / "Deck/ThreeCard")) {
     WriteFile(folder / "Deck/ThreeCard" / file.path().filename(), deal);
   }
-  create_symlink(Resources::DefaultFolder() / "Deck/OneCard", folder / "Deck/OneCard");
-  for (const auto& entry : std::filesystem::directory_iterator(Resources::DefaultFolder())) {
-    if (entry.path().filename() != "Deck") create_symlink(entry, folder / entry.path().filename());
+  WriteFile(folder / "JsonData/Exportdailyreward.json", R"([
+    {"id": 0, "count": 1, "rate": 1}, {"id": 1, "count": 2, "rate": 1}, {"id": 2, "count": 1, "rate": 1},
+    {"id": 3, "count": 2, "rate": 1}, {"id": 4, "count": 1, "rate": 1}, {"id": 5, "count": 2, "rate": 1}])");
+  LinkTheRest(Resources::DefaultFolder(), folder);
+}
+
+/// The first button that leads on towards a deal; empty while there is none.
+std::string NextButton(const Game& game) {
+  for (const char* path : {"btn_ok", "RecvBtn", "ui_popup_dailymission/Close", "EventLobby/Close", "StartCheck"}) {
+    if (game.CanTap(path)) return path;
   }
+  for (const std::string card : {"ui_popup_daily/1", "ui_popup_daily/2"}) {
+    const bool hidesBooster = game.CanTap(card) && game.Text(card + "/Label").starts_with('x');
+    if (hidesBooster) return card;
+  }
+  return {};
 }
 
 /// Every button that a new player presses on the way into a deal.
 std::vector<Sight> RehearseFirstLaunch(Game& game) {
-  std::vector<Sight> buttons;
+  constexpr size_t kMostButtons = 20;
   const auto isDealt = [] { return CardManager::Existing() && CardManager::Instance()->IsFree(); };
+  std::vector<Sight> buttons;
   game.WaitForPopup("ui_popup_common");
-  for (int waits = 0; !isDealt(); ++waits) {
-    if (waits == 60) throw HarnessError("no known button leads on after " + buttons.back().name);
+  while (buttons.size() < kMostButtons) {
+    game.WaitUntil("a known button", [&] { return isDealt() || !NextButton(game).empty(); });
     game.Wait(kSettle);
-    for (const char* path : {"btn_ok", "RecvBtn", "ui_popup_daily/1", "ui_popup_dailymission/Close", "EventLobby/Close",
-                             "StartCheck"}) {
-      if (!game.CanTap(path)) continue;
-      game.Wait(kSettle);
-      if (!game.CanTap(path)) break;
-      buttons.emplace_back(game, path);
-      game.Tap(path);
-      break;
-    }
+    const std::string path = NextButton(game);
+    if (path.empty() && isDealt()) return buttons;
+    if (path.empty()) continue;
+    buttons.emplace_back(game, path);
+    game.Tap(path);
   }
-  return buttons;
+  throw HarnessError("the buttons lead to no deal");
 }
 
 struct CardDrag {
@@ -105,7 +126,7 @@ TEST(RealWindow, ANewPlayerClicksIntoADealDragsACardAndFindsItThereAfterClosing)
 
   const TemporaryFolder folder;
   const std::filesystem::path data = folder.Path() / "data", assets = folder.Path() / "assets";
-  MakeAssetsWithAKnownDeal(assets);
+  MakePredictableAssets(assets);
   std::vector<std::string> command = GameCommand(data);
   command.insert(command.end(), {"--assets", assets});
 

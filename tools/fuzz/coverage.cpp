@@ -28,6 +28,7 @@ bool TookNewBranch() {
 int BranchesTaken() { return branches.count; }
 
 /// The compiler calls this in every block of a traced source. It must call nothing, since that might be traced too.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" [[gnu::no_sanitize("address", "undefined")]] void __sanitizer_cov_trace_pc() {
   const auto block = reinterpret_cast<std::uintptr_t>(__builtin_return_address(0));
   bool& taken = branches.taken[(block ^ branches.lastBlock) % kSlots];
