@@ -154,6 +154,19 @@ TEST_F(ResultTest, TheShareRewardIsPouredWithTheDoublingOff) {
   EXPECT_TRUE(game.CanTap("VideoSkipDouble"));
 }
 
+TEST_F(ResultTest, ATapJustAfterSharingDoesNotLeaveTheRewardBehind) {
+  Game& game = Start();
+  WinAndPour(600);
+  const Vec2 newGame = game.TouchPoint(game.Find("SecontBtns/NewGameBtn")).value();
+  game.Tap("SecontBtns/ShareBtn");
+  Press("ShareSheet/Close");
+  game.TapAt(newGame);
+  game.Wait(1);
+  game.AnswerNotice();
+  Pour();
+  EXPECT_EQ(Stage()._gameStatus, GAME_STATUS::END);
+}
+
 TEST_F(ResultTest, EveryHundredthWinInARowIsRewarded) {
   for (const int earlierWins : {98, 99}) {
     Game& game = Start({RUSSIA, 0, 0}, [&](CPlayerData& record) { record._winningStreakPoint = earlierWins; });

@@ -232,6 +232,15 @@ TEST_F(VillageTest, NoDragMovesItWhileTheCardsAreDealtOrUnderThePause) {
   EXPECT_EQ(Village()._selectedId, 1);
 }
 
+TEST_F(VillageTest, TheMissionsDoNotOpenOnTheWayToANewAge) {
+  Game& game = Start({STONE_AGE, 8, 5999});
+  WinAndPour(100);
+  Press("SecontBtns/Done");
+  game.WaitUntil("the new age", [] { return Now().age == MIDDLE_AGE; });
+  game.Tap("BottomPanel/FbLike");
+  EXPECT_EQ(game.TopPopup(), "");
+}
+
 TEST_F(VillageTest, AnEarlierAgeBringsItsMusicBoardAndBestScore) {
   Game& game = Start({MIDDLE_AGE, 3, 10});
   Arrow("Left");

@@ -47,7 +47,10 @@ void StageManager::ClickEventPause() {
   MessagePopupManager::Instance()->AddCloseFunc(Bind([this](bool byKey) { CloseEventPause(byKey); }));
 }
 
-void StageManager::ClickFacebook() { OpenPopup<UIPopupDailyMission>("ui_popup_dailymission", PayMissionReward); }
+void StageManager::ClickFacebook() {
+  // The move to a new age ends in the lobby's notices, which would open the missions a second time.
+  if (GameManager::Instance()->CAN_CLICK) OpenPopup<UIPopupDailyMission>("ui_popup_dailymission", PayMissionReward);
+}
 
 void StageManager::ClickReview() {
   const Platform& platform = Platform::Get();

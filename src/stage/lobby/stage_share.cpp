@@ -84,13 +84,13 @@ bool StageManager::CheckShareCoin() const {
 
 Routine StageManager::ShareCoinProc() {
   if (UIVillage::Instance()->IsClearAge()) co_return;
-  co_await NextFrame{};
 
   const int points = RemoteConfig()._shareCoinCount;
   PlayerRecord().SetShareCoinDelay(GameManager::GetLocalTime().AddDays(1).Ticks());
   IngameUIController::Instance()->SetShareIcon(false);
   SetBonusPoint(points);
   SavePlayerRecord();
+  // In this very frame: a double click on the sheet could else leave the result, and the reward fall into a new deal.
   ShowMessage(GameText("infomation"), Format(GameText("earn_point"), points), [this] { ShareRewardOk(); });
 }
 

@@ -101,8 +101,6 @@ void UIVillage::RefreshWidget() {
 
 void UIVillage::SetMissionSubject(std::string_view text) { _missionSubjectLabel->SetText(text); }
 
-void UIVillage::OpenDailyMission() {
-  if (GameManager::Instance()->CAN_CLICK) StageManager::Instance()->ClickFacebook();
-}
+void UIVillage::OpenDailyMission() { StageManager::Instance()->ClickFacebook(); }
 
 }  // namespace km

@@ -120,7 +120,8 @@ void Inspector::ExpectScreensAgree(const StageManager& stage) {
   ExpectBrief("the pair game runs in the lobby", isAtPairs && status == LOBBY);
   ExpectBrief("points are poured during a deal", isPouring && hasDeal);
   ExpectBrief("a deal has no cards", isBare && status == PLAY && !stage._gameGiveUp && table._wholeCardList.empty());
-  ExpectBrief("a deal is held by nothing", isBare && hasDeal && (status != PLAY || stage._isPause));
+  ExpectBrief("a deal is held by nothing",
+              isBare && hasDeal && !table.flyingSpriteObj && (status != PLAY || stage._isPause));
   ExpectBrief("time stands still", isBare && status != PAUSE && Time::Scale() == 0);
   ExpectBrief("a deal runs under the pause", status == PLAY && UIPopupBase::GetPopupTagName("ui_popup_pause"));
   ExpectBrief("the shop is gone but holds the stage", isBare && status == SHOP);
