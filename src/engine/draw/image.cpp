@@ -1,39 +1,38 @@
 #include "engine/draw/image.h"
 
-#include <png.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/draw/sdl_handles.h"
 
 namespace km {
-namespace {
-
-/// The largest texture that a renderer can be expected to take.
-constexpr png_uint_32 kLongestSide = 16384;
-
-}  // namespace
 
 Image Image::Load(const std::filesystem::path& file) {
-  png_image png{.version = PNG_IMAGE_VERSION};
-  if (!png_image_begin_read_from_file(&png, file.c_str())) return {};
-  if (png.width > kLongestSide || png.height > kLongestSide) {
-    png_image_free(&png);
-    return {};
+  SurfaceHandle surface(IMG_Load(file.c_str()));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  png.format = PNG_FORMAT_RGBA;
-  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
-  if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return {};
+  if (!surface) return {};
+  Image image(surface->w, surface->h);
+  for (int y = 0; y < image.height; ++y) {
+    std::memcpy(image.At(0, y), static_cast<const char*>(surface->pixels) + y * surface->pitch, image.width * 4);
+  }
   return image;
 }
 
 std::string Image::EncodePng() const {
-  if (IsEmpty()) return {};
-  png_image png{.version = PNG_IMAGE_VERSION,
-                .width = static_cast<png_uint_32>(width),
-                .height = static_cast<png_uint_32>(height),
-                .format = PNG_FORMAT_RGBA};
-  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-  std::string bytes(size, '\0');
-  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), 0, nullptr)) return {};
-  bytes.resize(size);
-  return bytes;
+  const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width,
+                                                                 height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+  std::string png;
+  SDL_RWops sink{};
+  sink.hidden.unknown.data1 = &png;
+  sink.write = [](SDL_RWops* self, const void* bytes, size_t size, size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+    return count;
+  };
+  if (!surface || IMG_SavePNG_RW(surface.get(), &sink, 0) != 0) return {};
+  return png;
 }
 
 }  // namespace km
