@@ -40,7 +40,7 @@ def _pattern(motif):
 
 
 def back(colour, medallion, emblem, motif):
-    field, trim = tile(WIDTH - 6, HEIGHT - 6, 6.5), mix(GOLD, WHITE, .4)
+    field, trim = tile(WIDTH - 8, HEIGHT - 8, 5.8), mix(GOLD, WHITE, .4)
     frame = tile(WIDTH - 16, HEIGHT - 16, 3)
     return (blank() + fill(field, fade(lit(colour, .08), shade(colour, .18))) + clip(frame, faint(.24, _pattern(motif))) + line(frame, trim, 1.1, .75)
             + scatter(twinkle(0, 0, 6, trim), (0, -43), (0, 43)) + fill(disc(0, 1.5, 34), shade(colour, .5), .6) + fill(disc(0, 0, 33), trim)
