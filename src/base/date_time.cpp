@@ -19,10 +19,11 @@ constexpr int64_t kLongest = std::numeric_limits<int64_t>::max();
 constexpr int64_t kUnixEpochDays = DateTime::kUnixEpochTicks / kTicksPerDay;
 
 TimeSpan FromUnits(double count, int64_t ticksPerUnit) {
-  constexpr double kMostMilliseconds = kLongest / kTicksPerMillisecond - 1;
+  constexpr int64_t kMostMilliseconds = kLongest / kTicksPerMillisecond - 1;
   if (std::isnan(count)) return {};
-  const double milliseconds = std::round(count * static_cast<double>(ticksPerUnit / kTicksPerMillisecond));
-  return TimeSpan(static_cast<int64_t>(std::clamp(milliseconds, -kMostMilliseconds, kMostMilliseconds)) *
+  const int64_t millisecondsPerUnit = ticksPerUnit / kTicksPerMillisecond;
+  const double milliseconds = std::round(count * static_cast<double>(millisecondsPerUnit));
+  return TimeSpan(static_cast<int64_t>(std::clamp<double>(milliseconds, -kMostMilliseconds, kMostMilliseconds)) *
                   kTicksPerMillisecond);
 }
 

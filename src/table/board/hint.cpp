@@ -31,7 +31,7 @@ void CardManager::ClickHint() {
 CardManager::Suggestion CardManager::FindHint() const {
   CardPile tops = ColumnTops();
   if (_appear1Card) tops.push_back(_appear1Card);
-  std::ranges::stable_partition(tops, [](const CCard* card) { return card->_cardNum == kAceRank; });
+  std::stable_partition(tops.begin(), tops.end(), [](const CCard* card) { return card->_cardNum == kAceRank; });
   for (CCard* card : tops) {
     if (const CardTarget target = FoundationFor(*card)) return {card, target};
   }
