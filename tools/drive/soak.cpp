@@ -92,12 +92,13 @@ class Life {
     _inspector.Watch();
   }
 
-  /// Only the cloud save's popup replaces the record, and none of the game's other ways changes it meanwhile.
+  /// A load shows as a changed record, with its notice lying directly on the cloud save's popup.
   void WatchCloudLoad() {
-    const bool isOpen = UIPopupBase::GetPopupTagName("ui_popup_datasync");
-    if (!isOpen) return _recordUnderSync.reset();
+    const UIPopupBase* sync = UIPopupBase::GetPopupTagName("ui_popup_datasync");
+    if (!sync) return _recordUnderSync.reset();
     const PlayerState& record = PlayerRecord();
-    if (_recordUnderSync && *_recordUnderSync != record) {
+    const bool isUnderNotice = sync == UIPopupBase::CurrentPopupIndex(UIPopupBase::PopupCount() - 2);
+    if (isUnderNotice && _recordUnderSync && *_recordUnderSync != record) {
       _journal.Reach("play", "cloud loads");
       // Else nobody could tell which of the two records the next launch should find.
       _mishaps.SetDiskFull(false);
