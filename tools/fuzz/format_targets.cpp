@@ -82,7 +82,13 @@ class Bundle : public Target {
   bool Read(const std::string& input) override {
     const std::uint32_t check = Crc32(input);
     const std::string sealed = input + std::string(reinterpret_cast<const char*>(&check), sizeof check);
-    return AssetBundle::FromBytes(input) || AssetBundle::FromBytes(sealed);
+    AssetBundle::FromBytes(input);
+    const auto bundle = AssetBundle::FromBytes(sealed);
+    if (!bundle) return false;
+    for (const char* name : {"z", "zz"}) {
+      Expect(bundle->Contains(name) == (bundle->LoadAsset(name) != nullptr), "a listed asset cannot be loaded");
+    }
+    return true;
   }
 };
 
