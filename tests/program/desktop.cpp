@@ -85,7 +85,8 @@ Desktop::~Desktop() {
 }
 
 void Desktop::Start(std::vector<std::string> command, std::vector<std::string> environment) {
-  environment.insert(environment.end(), {_display, "SDL_VIDEODRIVER=x11", "LANG=en_US.UTF-8", "LANGUAGE=en", "LC_ALL="});
+  environment.insert(environment.end(),
+                     {_display, "SDL_VIDEODRIVER=x11", "LANG=en_US.UTF-8", "LANGUAGE=en", "LC_ALL="});
   // SDL's attempt to reach a session bus leaves a block behind in that library.
   WriteFile(_folder.Path() / "leaks", "leak:libdbus-1\n");
   environment.push_back("LSAN_OPTIONS=suppressions=" + (_folder.Path() / "leaks").string());
@@ -114,8 +115,8 @@ std::vector<std::uint8_t> Desktop::ColoursAt(const Sight& sight) {
   Display* display = _connection->display;
   XImage* screen =
       XGetImage(display, DefaultRootWindow(display), 0, 0, kWindowWidth, kWindowHeight, AllPlanes, ZPixmap);
-  const auto colours =
-      ColoursAround(sight.pixel, [&](int x, int y, int channel) { return XGetPixel(screen, x, y) >> (16 - 8 * channel); });
+  const auto colours = ColoursAround(
+      sight.pixel, [&](int x, int y, int channel) { return XGetPixel(screen, x, y) >> (16 - 8 * channel); });
   XDestroyImage(screen);
   return colours;
 }

@@ -23,7 +23,8 @@ bool IsAboutToWritePreferences(pid_t process) {
   __ptrace_syscall_info call{};
   ptrace(PTRACE_GET_SYSCALL_INFO, process, sizeof call, &call);
   const auto number = call.entry.nr;
-  if (call.op != PTRACE_SYSCALL_INFO_ENTRY || (number != SYS_pwrite64 && number != SYS_fsync && number != SYS_fdatasync)) {
+  if (call.op != PTRACE_SYSCALL_INFO_ENTRY ||
+      (number != SYS_pwrite64 && number != SYS_fsync && number != SYS_fdatasync)) {
     return false;
   }
   const auto file = std::filesystem::read_symlink(fmt::format("/proc/{}/fd/{}", process, call.entry.args[0]));

@@ -69,7 +69,8 @@ std::vector<std::string> GameCommand(const std::filesystem::path& dataFolder) {
 void Await(std::string_view what, const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
   while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error(fmt::format("waited in vain for {}", what));
+    if (std::chrono::steady_clock::now() > deadline)
+      throw std::runtime_error(fmt::format("waited in vain for {}", what));
     std::this_thread::sleep_for(kPollPause);
   }
 }

@@ -80,7 +80,8 @@ class Campaign {
 
 int Run(int argc, char** argv) {
   std::vector<TargetEntry> targets;
-  for (const auto list : {FormatTargets, MessageTargets, PlayTargets}) std::ranges::move(list(), back_inserter(targets));
+  for (const auto list : {FormatTargets, MessageTargets, PlayTargets})
+    std::ranges::move(list(), back_inserter(targets));
   std::vector<std::string> names;
   for (const TargetEntry& target : targets) names.push_back(target.name);
 

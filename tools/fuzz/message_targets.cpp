@@ -63,7 +63,8 @@ class ApiReply : public AtTitle {
   }
 
   bool Read(const std::string& input) override {
-    const std::string withResult = Base64Encode(Compressor::DeflateCompress(_envelope.encryptor.AesEncryptDefault(input)));
+    const std::string withResult =
+        Base64Encode(Compressor::DeflateCompress(_envelope.encryptor.AesEncryptDefault(input)));
     bool accepted = false;
     for (const std::string& body : {input, Base64Encode(input), withResult, WithRecord(input)}) {
       std::optional<ApiPayOrderNotify> order;
@@ -137,9 +138,9 @@ class GameServerReply : public AtTitle {
     if (!reply) return false;
 
     bool accepted = false;
-    for (const char* command : {"PublicInfo", "PublicData", "StartGame", "EndGame", "UpdateAge", "UpdateExtra",
-                                "CheckUserType", "Login", "RecvReward", "OffsetItem", "UpdateItem", "UpdateEventStage",
-                                "Migration", "DailyMissionLoad"}) {
+    for (const char* command :
+         {"PublicInfo", "PublicData", "StartGame", "EndGame", "UpdateAge", "UpdateExtra", "CheckUserType", "Login",
+          "RecvReward", "OffsetItem", "UpdateItem", "UpdateEventStage", "Migration", "DailyMissionLoad"}) {
       try {
         _handler.Response(command, *reply);
         accepted = true;

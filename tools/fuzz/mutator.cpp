@@ -15,14 +15,25 @@ constexpr std::int64_t kLastTick = 3'155'378'975'999'999'999;
 using Int = std::numeric_limits<std::int32_t>;
 using Long = std::numeric_limits<std::int64_t>;
 
-constexpr std::int32_t kOddInts[] = {0,  1,  -1, 2,   3,   7,     9,         13,         17,
+constexpr std::int32_t kOddInts[] = {0,  1,  -1, 2,   3,   7,     9,           13,         17,
                                      51, 52, 99, 255, 999, 65536, 100'000'000, Int::max(), Int::min()};
 constexpr std::int64_t kOddLongs[] = {0, 1, -1, kLastTick, kLastTick + 1, Long::max(), Long::min()};
 constexpr double kOddReals[] = {0.5, -0.5, 1e-40, 3e9, 3e38, -3e38, 1e308};
-constexpr const char* kOddTexts[] = {"",           " ",           "NaN",        "-Infinity",
-                                     "1e39",       "{0}{9:N99}",  "[FF0000][-", "\xf0\x9f\x82\xa1\n",
-                                     "1..2.",      "../..",       "https://",   "0001-01-01 00:00:00",
-                                     "2025-02-30", "9999-12-31 23:59:59", "0001-01-01T00:00:00+14:00"};
+constexpr const char* kOddTexts[] = {"",
+                                     " ",
+                                     "NaN",
+                                     "-Infinity",
+                                     "1e39",
+                                     "{0}{9:N99}",
+                                     "[FF0000][-",
+                                     "\xf0\x9f\x82\xa1\n",
+                                     "1..2.",
+                                     "../..",
+                                     "https://",
+                                     "0001-01-01 00:00:00",
+                                     "2025-02-30",
+                                     "9999-12-31 23:59:59",
+                                     "0001-01-01T00:00:00+14:00"};
 
 void Gather(Json& value, std::vector<Json*>& values) {
   values.push_back(&value);
