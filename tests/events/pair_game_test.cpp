@@ -309,6 +309,14 @@ TEST(PairGameTest, ThePauseHaltsTheBoardAndADeclinedGiveUpChangesNothing) {
   game.Tap("EventHint");
   game.Wait(0.5f);
   game.Back();
+  game.Tap("EventPausePanel/Bgm");
+  game.Tap("EventPausePanel/Eff");
+  EXPECT_FALSE(GameManager::Instance()->isBgm());
+  EXPECT_FALSE(GameManager::Instance()->isEffect());
+  EXPECT_EQ(SoundManager::Instance()->Volume(AUDIOMIXER::BGM), -80);
+  EXPECT_EQ(SoundManager::Instance()->Volume(AUDIOMIXER::EFFECT), -80);
+  game.Tap("EventPausePanel/Eff");
+  EXPECT_TRUE(GameManager::Instance()->isEffect());
   game.Tap("EventPausePanel/GiveUp");
   EXPECT_THAT(game.AnswerNotice(false), HasSubstr("4-1"));
   game.Wait(4);
@@ -318,6 +326,7 @@ TEST(PairGameTest, ThePauseHaltsTheBoardAndADeclinedGiveUpChangesNothing) {
   EXPECT_EQ(event.Progress(), std::pair(17, 2));
 
   game.Relaunch();
+  EXPECT_FALSE(GameManager::Instance()->isBgm());
   game.WaitForLobby();
   event.player.OpenLobby();
   event.player.StartBoard();

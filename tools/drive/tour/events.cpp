@@ -51,6 +51,19 @@ void WalkPairGame(Tour& tour) {
   ShootAfter(4, tour, game, "event_complete");
 }
 
+/// The faces of early, middle and late boards, while they are all shown.
+void WalkBoards(Tour& tour) {
+  for (const int stage : {0, 13, 22}) {
+    GameOptions options = tour.Options();
+    options.record = [stage](CPlayerData& record) { record._eventInfo.i32StageID = stage; };
+    Game game(options);
+    PairsPlayer player(game);
+    player.OpenLobby();
+    game.Tap("EventLobby/Play");
+    ShootAfter(3.2f, tour, game, fmt::format("event_board_{}_{}", stage / 5 + 1, stage % 5 + 1));
+  }
+}
+
 void WalkEventEnd(Tour& tour) {
   Game game(tour.Options());
   PairsPlayer player(game);
@@ -110,6 +123,7 @@ void WalkSpring(Tour& tour) {
 }
 
 const Tour::Leg kPairGame("event-pairs", WalkPairGame);
+const Tour::Leg kBoards("event-boards", WalkBoards);
 const Tour::Leg kEventEnd("event-end", WalkEventEnd);
 const Tour::Leg kGemPass("event-pass", WalkGemPass);
 const Tour::Leg kSpring("event-spring", WalkSpring);
