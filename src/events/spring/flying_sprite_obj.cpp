@@ -11,8 +11,13 @@ namespace {
 
 const auto kType = ComponentType<CFlyingSpriteObj>("CFlyingSpriteObj");
 
-constexpr Vec2 kStartSize{48, 50}, kMiddleSize{126, 134}, kEndSize{178, 188};
+constexpr Dimension kStartSize{48, 50}, kMiddleSize{126, 134}, kEndSize{178, 188};
 constexpr float kHoverSeconds = 1;
+
+Vec2 SizeOf(Dimension size) { return {size._x, size._y}; }
+
+/// The fractions dropped, as a sprite has whole units.
+Vec2 SizeBetween(Dimension from, Dimension to, float t) { return glm::floor(Lerp(SizeOf(from), SizeOf(to), t)); }
 
 }  // namespace
 
@@ -23,11 +28,18 @@ void CFlyingSpriteObj::Awake() {
 
 void CFlyingSpriteObj::ObjectOff() { ObjectPool::Instance()->ReturnObject(POOL_NAME::FLYINGOBJ, this); }
 
+void CFlyingSpriteObj::InitLuckyBag() {
+  _startSize = kStartSize;
+  _middleSize = kMiddleSize;
+  _endSize = kEndSize;
+}
+
 void CFlyingSpriteObj::Flying(Vec3 start, Vec3 destination, Arrival onArrived, bool returnsItself) {
   GetNode().SetParent(Scenes::Find("UI Root/TopPanel"), false);
   GetNode().SetLocalScale(Vec3(1));
   GetNode().SetPosition(start);
-  _sprite->SetSize(kStartSize);
+  InitLuckyBag();
+  _sprite->SetSize(SizeOf(_startSize));
   ObjectOn();
   StartRoutine(FlyingProc(start, destination, std::move(onArrived), returnsItself));
 }
@@ -37,7 +49,7 @@ Routine CFlyingSpriteObj::FlyingProc(Vec3 start, Vec3 destination, Arrival onArr
   Swoop flight = Swoop::FromCard(start, destination);
   while (!flight.HasArrived()) {
     GetNode().SetPosition(flight.Advance());
-    _sprite->SetSize(glm::floor(Lerp(kStartSize, kMiddleSize, flight.t)));
+    _sprite->SetSize(SizeBetween(_startSize, _middleSize, flight.t));
     co_await NextFrame{};
   }
 
@@ -47,7 +59,7 @@ Routine CFlyingSpriteObj::FlyingProc(Vec3 start, Vec3 destination, Arrival onArr
   Swoop growth{destination, destination, destination, flight.speed};
   while (!growth.HasArrived()) {
     growth.Advance();
-    _sprite->SetSize(glm::floor(Lerp(kMiddleSize, kEndSize, growth.t)));
+    _sprite->SetSize(SizeBetween(_middleSize, _endSize, growth.t));
     co_await NextFrame{};
   }
 

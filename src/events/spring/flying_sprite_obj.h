@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/data/small_records.h"
 #include "core/pool/c_object.h"
 
 namespace km {
@@ -18,6 +19,8 @@ class CFlyingSpriteObj : public CObject {
   void ObjectOff() override;
   /// Flies between two world positions. With `returnsItself` it goes back to its pool after `onArrived`.
   void Flying(Vec3 start, Vec3 destination, Arrival onArrived, bool returnsItself);
+  /// Gives the bag its sizes: small as it leaves the card, large as it waits to be opened.
+  void InitLuckyBag();
 
   bool _isMove = false;
 
@@ -25,6 +28,7 @@ class CFlyingSpriteObj : public CObject {
   Routine FlyingProc(Vec3 start, Vec3 destination, Arrival onArrived, bool returnsItself);
 
   Ref<UISprite> _sprite;
+  Dimension _startSize, _middleSize, _endSize;
 };
 
 }  // namespace km
