@@ -135,6 +135,48 @@ TEST_F(SpringTest, TheLastLetterDropsDuringPlayAndTheBoardPaysOnce) {
   EXPECT_EQ(game.StoredRecord()._magicItemCount, magics + 25);
 }
 
+TEST_F(SpringTest, TwoDealsPlayedWithoutALetterMakeTheNextCertainAndALeftOneIsNoSuchDeal) {
+  TablePlayer table(game);
+  const auto misses = [&] { return game.StoredRecord()._userHolidayEvent.IsPercent100Count; };
+  // Slow wins of few points, which build nothing, and so leave the result for the next deal at once.
+  const auto winAndDealAgain = [&] {
+    StageManager::Instance()->SetStartTime(700);
+    table.WinQuickly();
+    for (const char* button : {"FirstBtns/NewGameBtn", "SecontBtns/NewGameBtn"}) {
+      game.WaitUntil(button, [&] { return game.CanTap(button); });
+      game.Tap(button);
+    }
+    table.WaitForDeal();
+  };
+  PlayerRecord().SetRating(true);
+  table.StartDeal();
+  EXPECT_EQ(misses(), 0);
+  game.Back();
+  game.Tap("ui_popup_pause/Retry");
+  table.WaitForDeal();
+  winAndDealAgain();
+  EXPECT_EQ(misses(), 0);
+  // A player who thinks better of leaving has not left.
+  PlayerRecord()._winningStreakPoint = 3;
+  game.Back();
+  game.Tap("ui_popup_pause/NewGame");
+  game.Tap("ui_popup_winningstreak/No");
+  game.WaitForNoPopup();
+  winAndDealAgain();
+  EXPECT_EQ(misses(), 1);
+  EXPECT_FALSE(game.StoredRecord()._userHolidayEvent.IsPercent100);
+  winAndDealAgain();
+  EXPECT_EQ(misses(), 2);
+  EXPECT_TRUE(game.StoredRecord()._userHolidayEvent.IsPercent100);
+
+  table.Arrange({.columns = {"-D9 S1", "-H9 H1"}});
+  game.Wait(30);
+  table.Tap("S1");
+  game.WaitForPopup("ui_popup_luckybag");
+  EXPECT_EQ(misses(), 0);
+  EXPECT_FALSE(game.StoredRecord()._userHolidayEvent.IsPercent100);
+}
+
 TEST_F(SpringTest, AnIncompleteBoardPaysNothingAndCountsDown) {
   for (int letter = 1; letter < 24; ++letter) Letters().AddAlphabet(letter);
   game.Tap("SpringEvent");

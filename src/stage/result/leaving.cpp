@@ -34,9 +34,9 @@ void IngameUIController::OnPauseClosed(int choice) {
   SwitchGameButtons(true, true);
   SwitchAutoCompleteBtn(table._isAutoCompleteBtnOn);
   if (choice == UIPopupPause::kResume) return;
+  if (choice != UIPopupPause::kRetry) return ConfirmLeaving(choice == UIPopupPause::kQuit);
 
   table._isGameRestartOrNewGameOrExit = true;
-  if (choice != UIPopupPause::kRetry) return ConfirmLeaving(choice == UIPopupPause::kQuit);
   StopBonusBalloon();
   StageManager::Instance()->SetPause(false);
   ClickRetryAction(true);
@@ -70,6 +70,8 @@ void IngameUIController::ClickDoneWiningStreakYes(bool isInit) {
 
 void IngameUIController::LeaveDeal(FollowUp followUp) {
   StageManager& stage = *StageManager::Instance();
+  // Not before: a player who answers the streak's warning by staying has not left the deal.
+  CardManager::Instance()->_isGameRestartOrNewGameOrExit = true;
   stage.CanSaveGame(false);
   StopBonusBalloon();
   ++GameManager::Instance()->_doublePointCount;
