@@ -156,6 +156,25 @@ TEST(PairGameTest, AFailedStageGoesOnForThreeVideosAndThenFallsBackToItsChapters
   EXPECT_EQ(event.HeartsShown(), 3);
 }
 
+TEST(PairGameTest, WithContinuesNeverCountedOnlyTheSecondChanceOffersAVideoAndOnlyOnline) {
+  for (const bool isOnline : {true, false}) {
+    EventGame event(6);
+    Game& game = event.game;
+    event.player.StartBoard();
+    ASSERT_FALSE(SecurePrefs::HasKey(kEventContinuesKey));
+    event.player.Lose();
+    EXPECT_FALSE(game.IsShown("EventResult/Video"));
+    game.SetOnline(isOnline);
+    game.Tap("EventResult/Leave");
+    EXPECT_EQ(game.IsShown("SecondChance"), isOnline);
+    if (isOnline) {
+      game.Tap("SecondChance/Video");
+      event.player.WatchVideo();
+    }
+    EXPECT_EQ(event.Progress(), isOnline ? std::pair(6, 1) : std::pair(5, 3));
+  }
+}
+
 TEST(PairGameTest, ASkippedVideoGivesNoHeartAndTheBackKeyDeclinesTheSecondChance) {
   EventGame event(5);
   Game& game = event.game;
