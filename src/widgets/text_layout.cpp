@@ -60,6 +60,15 @@ std::vector<Character> ReadMarkup(std::string_view text) {
 
 bool IsHangul(char32_t code) { return code >= 0xAC00 && code <= 0xD7A3; }
 
+/// Small kana and the long vowel mark, which Japanese typesetting never puts at the start of a line. The breaker
+/// allows a break before them, as the loosest rules do.
+bool IsSmallKana(char32_t code) {
+  constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー";
+  constexpr char32_t kPhoneticFirst = 0x31F0, kPhoneticLast = 0x31FF, kHalfwidthFirst = 0xFF67, kHalfwidthLast = 0xFF70;
+  return kSmallKana.find(code) != kSmallKana.npos || (code >= kPhoneticFirst && code <= kPhoneticLast) ||
+         (code >= kHalfwidthFirst && code <= kHalfwidthLast);
+}
+
 void Measure(std::vector<Character>& characters, const Font& font) {
   [[maybe_unused]] static const bool kReady = (init_linebreak(), true);
   std::vector<utf32_t> codes;
@@ -71,7 +80,8 @@ void Measure(std::vector<Character>& characters, const Font& font) {
     const char32_t code = codes[i], next = i + 1 < codes.size() && codes[i + 1] != '\n' ? codes[i + 1] : 0;
     characters[i].advance = code == '\n' ? 0 : font.Advance(code, next);
     // Korean reads best broken at its spaces.
-    characters[i].mayBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK && (code == ' ' || !IsHangul(next));
+    characters[i].mayBreakAfter =
+        breaks[i] == LINEBREAK_ALLOWBREAK && (code == ' ' || (!IsHangul(next) && !IsSmallKana(next)));
   }
 }
 

@@ -123,6 +123,17 @@ TEST_F(DrawingTest, TextWrapsShrinksAndTakesMarkup) {
   EXPECT_EQ(wrapped.fontSize, 40);
   EXPECT_EQ(Set(kText, {free.size.x / 2, 0}, 1).fontSize, 20);
   EXPECT_EQ(Set("むらをたてよう", {170, 0}).lineCount, 2);
+  // Small kana and the long vowel mark never begin a line.
+  constexpr std::u32string_view kSmallKana = U"ェッィュー";
+  for (const float width : {90.f, 130.f, 170.f}) {
+    const TextLayout japanese = Set("チェックしてコンティニューしよう", {width, 0});
+    EXPECT_GT(japanese.lineCount, 1) << width;
+    for (size_t at = 1; at < japanese.letters.size(); ++at) {
+      const bool startsLine = japanese.letters[at].pen.y != japanese.letters[at - 1].pen.y;
+      EXPECT_FALSE(startsLine && kSmallKana.find(japanese.letters[at].character) != kSmallKana.npos)
+          << width << ": small kana begins line at letter " << at;
+    }
+  }
 
   const TextLayout marked = Set("a[FF0000]b[00FF00]c[-]d[-]e[x]", Vec2(0));
   ASSERT_EQ(marked.letters.size(), 8);
