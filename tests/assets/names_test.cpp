@@ -39,7 +39,7 @@ TEST(AssetNames, EveryPoolHasItsTemplate) {
   game.Step();
 }
 
-TEST(AssetNames, EveryAgeHasItsGroundBackdropCardBackAndNineBuildings) {
+TEST(AssetNames, EveryAgeHasItsGroundBackdropCardBackSlotMarksAndNineBuildings) {
   const Game game({.start = GameOptions::Start::Title});
   for (int age = 0; age <= ToInt(AGE_KIND::RUSSIA); ++age) {
     const Atlas* atlas = Resources::LoadPicture(fmt::format("Ages/Age_{}", age));
@@ -47,7 +47,8 @@ TEST(AssetNames, EveryAgeHasItsGroundBackdropCardBackAndNineBuildings) {
     ASSERT_TRUE(atlas) << age;
     ASSERT_EQ(rows.size(), 9) << age;
     EXPECT_TRUE(atlas->Find(fmt::format("{}_bg", age))) << age;
-    EXPECT_TRUE(Resources::LoadPicture("Atlas/Cards")->Find(fmt::format("{}_Back", age))) << age;
+    for (const char* card : {"Back", "A", "K", "Refresh"})
+      EXPECT_TRUE(Resources::LoadPicture("Atlas/Cards")->Find(fmt::format("{}_{}", age, card))) << age << card;
     EXPECT_TRUE(Resources::LoadPicture(fmt::format("Ground/{}_ground", age))) << age;
     EXPECT_TRUE(rows[0].mid_bg.empty() || Resources::LoadPicture(fmt::format("Ground/{}_ground2", age))) << age;
     for (const ExportAgeProperty& row : rows)
