@@ -74,8 +74,14 @@ class BuiltSound(unittest.TestCase):
                 self.assertTrue(0.1 < level.max() < 0.9)
                 self.assertLess(level[[0, -1]].max(), 0.005)
 
-    def test_the_bundles_hold_every_track(self):
-        self.assertEqual(set(bundled_tracks()), members("BGMCLIP"))
+    def test_the_bundles_hold_every_track_of_45_to_120_seconds(self):
+        tracks = bundled_tracks()
+        self.assertEqual(set(tracks), members("BGMCLIP"))
+        for name, ogg in tracks.items():
+            with self.subTest(name):
+                last_page = ogg.rindex(b"OggS")
+                samples, = struct.unpack_from("<q", ogg, last_page + 6)  # the granule position: samples so far
+                self.assertTrue(45 <= samples / RATE <= 120, samples / RATE)
 
     def test_the_event_music_loops_on_the_beat_without_a_gap_or_a_click(self):
         sound = decoded(bundled_tracks()["EVENTBGM"])
