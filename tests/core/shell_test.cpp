@@ -67,6 +67,13 @@ TEST(ObjectPool, HandsOutLivingObjectsInTheOrderOfTheirReturn) {
 }
 
 TEST(Language, ComesFromTheDeviceAtFirstAndFromThePreferenceThereafter) {
+  for (const auto& [device, language] : {std::pair{SystemLanguage::Japanese, LANGUAGE::JPN},
+                                         std::pair{SystemLanguage::ChineseTraditional, LANGUAGE::TAI}}) {
+    const Game game(AtTitle({.platform = [device](Platform& platform) { platform.device.language = device; }}));
+    EXPECT_EQ(MessageManager::Language(), language);
+    EXPECT_EQ(SecurePrefs::GetInt("language"), ToInt(device));
+  }
+
   constexpr int kDutch = 9;
   Game game(AtTitle({.platform = [](Platform& platform) { platform.device.language = SystemLanguage{kDutch}; }}));
   EXPECT_EQ(MessageManager::Language(), LANGUAGE::ENG);
