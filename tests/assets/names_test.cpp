@@ -21,9 +21,13 @@ TEST(AssetNames, EverySceneTemplateClipAndEffectLoads) {
   Game game;
   Node* shelf = Node::Create("shelf", &game.Find("UI Root"));
   shelf->SetActive(false);
-  for (const char* folder : {"UIPopup", "Prefab/ObjectPool"}) {
+  for (const char* folder : {"UIPopup", "Prefab"}) {
     ASSERT_THAT(Resources::List(folder), testing::Not(testing::IsEmpty()));
-    for (const std::string& path : Resources::List(folder)) Node::Instantiate(*Resources::LoadTemplate(path), shelf);
+    for (const std::string& path : Resources::List(folder)) {
+      // A part that takes parameters is whole only where it is included.
+      if (ReadFile(Resources::Folder() / (path + ".xml")).value_or("").find('$') == std::string::npos)
+        Node::Instantiate(*Resources::LoadTemplate(path), shelf);
+    }
   }
   for (const std::string& path : Resources::List("Animation")) EXPECT_TRUE(AnimationClip::Load(NameOf(path))) << path;
   for (const std::string& path : Resources::List("Particles")) EXPECT_TRUE(ParticleEffect::Load(NameOf(path))) << path;
