@@ -44,6 +44,12 @@ TEST(GemPass, RollsOverOnceAndRepairsWithoutLosingTheWeek) {
   EXPECT_FALSE(pass.Init());
   EXPECT_EQ(game.StoredRecord()._userVipPass.GetCurrentWeekendEventData().IsExistReward(), "normal0");
   EXPECT_FALSE(pass.GetCurrentWeekendEventData()._hasVipPass);
+
+  // A stored pass whose current slot is missing reads as an empty slot in its place.
+  pass.GetCurrentWeekendEventData() = {};
+  EXPECT_TRUE(pass.Init());
+  EXPECT_TRUE(pass.GetCurrentWeekendEventData().IsValidEvent());
+  EXPECT_EQ(pass.GetCurrentWeekendEventData().isVipRewardList.size(), 10u);
 }
 
 }  // namespace

@@ -112,6 +112,15 @@ TEST(PlayerRecord, ValuesOutOfRangeAreNoticedAndRepaired) {
     EXPECT_EQ(record.ToJson(), CPlayerData::FromJson(sound).ToJson()) << damaged;
     EXPECT_TRUE(record.IsInRange()) << damaged;
   }
+  CPlayerData letters =
+      CPlayerData::FromJson(R"({"_userHolidayEvent": {"ownText": [true], "getStringCount": [5, 6, 7]}})");
+  EXPECT_FALSE(letters.IsInRange());
+  letters.BringIntoRange();
+  std::vector<bool> owned(UserHolidayEvent::kLetterCount);
+  owned[0] = true;
+  EXPECT_EQ(letters._userHolidayEvent.ownText, owned);
+  EXPECT_EQ(letters._userHolidayEvent.getStringCount.size(), owned.size());
+  EXPECT_EQ(letters._userHolidayEvent.getStringCount[2], 7);
   for (const char* text :
        {"", "[]", "null", R"({"_coin": "many"})", R"({"_ageLevel": 4294967296})", R"({"_eventInfo": 1})"}) {
     EXPECT_THROW(CPlayerData::FromJson(text), FormatError) << text;
