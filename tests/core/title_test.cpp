@@ -5,9 +5,11 @@
 #include "core/at_title.h"
 #include "core/game_manager.h"
 #include "core/resources/asset_bundle_manager.h"
+#include "core/resources/bundle_files.h"
 #include "core/ui/ui_popup_base.h"
 #include "engine/resources.h"
 #include "engine/time.h"
+#include "platform/asset_bundle.h"
 #include "platform/http_client.h"
 #include "platform/test_server.h"
 #include "widgets/ui_slider.h"
@@ -179,6 +181,33 @@ TEST(Bundles, TheMirrorProbeGivesUpAfterSevenSeconds) {
   const float start = Time::Now();
   EXPECT_FALSE(probe());
   EXPECT_NEAR(Time::Now() - start, 7, 0.05);
+}
+
+TEST(Bundles, MirrorsTakeTurnsAndFileNamesAreRead) {
+  AssetBundleInfo mirrored("0_STONE", 1, {"https://a/", "https://b/"}), single("1_MIDDLE", 1, {"https://a/"});
+  std::vector<int> turns;
+  for (int turn = 0; turn < 3; ++turn) {
+    mirrored.AddUrlIndexCount();
+    single.AddUrlIndexCount();
+    turns.push_back(mirrored.UrlIndex());
+    EXPECT_EQ(single.UrlIndex(), 0);
+  }
+  EXPECT_THAT(turns, ElementsAre(1, 0, 1));
+  EXPECT_EQ(mirrored.Url(), "https://b/");
+
+  const std::tuple<const char*, bool, const char*> urls[] = {
+      {"https://files.example/aos/0_stone_Android.abk", true, "0_stone"},
+      {"https://files.example/aos/common.abk?alt=media", true, "common.abk?alt=media"},
+      {"https://files.example/Sound/click.ogg", false, "click"},
+  };
+  for (const auto& [url, isBundle, name] : urls) {
+    EXPECT_EQ(IsAssetBundle(url), isBundle) << url;
+    EXPECT_EQ(GetBundleName(url), name) << url;
+  }
+  const std::string signature(AssetBundle::kSignature);
+  EXPECT_FALSE(IsHeaderAssetBundle(signature));
+  EXPECT_TRUE(IsHeaderAssetBundle(signature + "\x01"));
+  EXPECT_FALSE(IsHeaderAssetBundle("X" + signature));
 }
 
 }  // namespace
