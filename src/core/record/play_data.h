@@ -19,6 +19,8 @@ class PlayData : public PlayerState {
   void Init();
   static std::string CreateUserID();
   void SavePlayInfo();
+  /// The game has no quests.
+  void InitQuest() {}
 
   // These add to their count; a negative amount spends.
   void SetHintItem(int count);

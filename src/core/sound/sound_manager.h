@@ -41,6 +41,8 @@ class SoundManager : public EngineSingleton<SoundManager> {
   /// Also tells `onEnd` when the track has ended, if `owner` still lives.
   void PlayBGM(BGMCLIP track, bool loop, const Object& owner, std::function<void(bool)> onEnd);
   void StopBgm();
+  /// The music keeps its speed.
+  void SetBgmSpeed(float) {}
   BGMCLIP CurrentBgm() const { return _currentBgmClip; }
 
   void SwitchBgm(bool on);

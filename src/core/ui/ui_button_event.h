@@ -17,6 +17,8 @@ class UIButtonEvent : public Component {
   int AddClickEvent(std::function<void()> callback);
   bool RemoveClickEvent(int entry) { return onClickEvent.erase(entry) > 0; }
   static void PlaySoundClick();
+  /// The sound comes from `PlaySoundClick`, which openers add beside their handler.
+  void OnClickBtnSound() {}
 
   void OnClick() override;
   void OnPress(bool pressed) override;

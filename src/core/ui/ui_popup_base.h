@@ -77,6 +77,8 @@ class UIPopupBase : public Component {
   static UIPopupBase* GetPopupTagName(std::string_view tag);
   /// Changes only the order of the stack, not the depths.
   static void PopupToTop(UIPopupBase* popup);
+  /// Popups dim what lies below them, and blur nothing.
+  static void PopupBlurEnable(bool, float) {}
   /// The root below which the popups stand.
   static UIRoot* InitPopupRoot();
 
