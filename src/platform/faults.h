@@ -11,9 +11,10 @@ struct HttpRequest;
 
 enum class HttpFault {
   None,
-  Refuse,     ///< fails without reaching the server
-  LoseReply,  ///< reaches the server, then fails
-  Hang,       ///< never ends, and does not count as work under way
+  Refuse,      ///< fails without reaching the server
+  LoseReply,   ///< reaches the server, then fails
+  SpoilReply,  ///< reaches the server, whose answer arrives in full but cannot be read
+  Hang,        ///< never ends, and does not count as work under way
 };
 
 /// Switches that make the outside services fail, for tests. They take effect at once. To go offline, clear

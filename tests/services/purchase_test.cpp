@@ -216,6 +216,12 @@ TEST_F(PurchaseTest, ACompletionWithALostOrUnreadableReplyIsResentAndGrantedOnce
   EXPECT_EQ(Gained(), Goods{});
 
   url = realUrl;
+  Fail("PayComplete", HttpFault::SpoilReply);
+  EXPECT_EQ(game.AnswerNotice(), GameText("fail_connect_server"));
+  game.WaitForPopup("ui_popup_common");
+  EXPECT_EQ(Gained(), Goods{});
+
+  Heal();
   EXPECT_EQ(game.AnswerNotice(), GameText("fail_connect_server"));
   EXPECT_EQ(game.AnswerNotice(), HintThanks());
   EXPECT_THAT(CrashAndRestart(), IsEmpty());
@@ -230,7 +236,8 @@ TEST_F(PurchaseTest, CompletionsThatFailFourTimesAreKeptUntilTheServerAnswers) {
   const std::string first = SecurePrefs::GetString("HINT5");
   EXPECT_THAT(first, MatchesRegex(R"(\w+\|\{.*pelhint5.*\}\|\w+)"));
 
-  Fail("PayComplete", HttpFault::LoseReply);
+  // An answer that cannot be read may still be the server's yes.
+  Fail("PayComplete", HttpFault::SpoilReply);
   shopper.Pay("Hint/Button1");
   SitThroughFourFailures();
   EXPECT_EQ(SecurePrefs::GetString("HINT5"), first);
