@@ -65,6 +65,22 @@ TEST_F(GiftsTest, PushMessagesAddUpAndAreGrantedOnce) {
   EXPECT_EQ(Gained(), (Goods{.hint = 4, .undo = 2, .shuffle = 1200}));
 }
 
+TEST_F(GiftsTest, APushGiftOutlastsARunThatEndsBeforeItIsTaken) {
+  shopper.ReceivePush(R"({"h": "3"})");
+  game.Kill();
+  game.Relaunch();
+  game.WaitForPopup("ui_popup_common");
+  shopper.ReceivePush(R"({"u": "2"})");
+  game.Kill();
+  game.Relaunch();
+  EXPECT_EQ(game.AnswerNotice(), GameText("reward_item") + "\nHint : 3\nUndo : 2");
+  EXPECT_FALSE(SecurePrefs::HasKey(FirebaseMessageManager::kKeptGiftKey));
+  game.Kill();
+  game.Relaunch();
+  ExpectNoMoreNotices();
+  EXPECT_EQ(Gained(), (Goods{.hint = 3, .undo = 2}));
+}
+
 TEST_F(GiftsTest, HugeCountsStopAtTheLimit) {
   shopper.ReceivePush(R"({"h": "2000000000", "H": "2000000000"})");
   CheckNotices();

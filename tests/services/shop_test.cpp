@@ -59,6 +59,7 @@ TEST(ShopTest, PurchasesChangeTheOpenShop) {
   EXPECT_NE(tickets(), "1,040");
   game.Wait(0.25f);
   EXPECT_EQ(tickets(), "1,040");
+  EXPECT_EQ(game.Text("TopInfoPanel/NoAds/Label"), "1,040");
   game.AnswerNotice();
   EXPECT_FALSE(game.IsShown("ui_popup_shop/Info"));
   EXPECT_EQ(game.Find("ui_popup_shop/Scroll View").Get<UIPanel>()->BaseClipRegion().w, 864);

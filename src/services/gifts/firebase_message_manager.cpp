@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/log.h"
+#include "base/parse.h"
 #include "base/text.h"
 #include "core/config/firebase_database_manager.h"
 #include "core/data/data_manager.h"
@@ -52,6 +54,29 @@ void CheckLetterEvent() {
 
 VipPassData& PassWeek() { return PlayerRecord()._userVipPass.GetCurrentWeekendEventData(); }
 
+/// The counts in the order of their fields.
+std::string Encode(const CRecieveItem& gift) {
+  return fmt::format("{} {} {} {}", gift._hint, gift._shuffle, gift._undo, gift._magic);
+}
+
+std::optional<CRecieveItem> Decode(const std::string& text) {
+  std::vector<int> counts;
+  for (const std::string& word : SplitWords(text)) {
+    const std::optional<int> count = TryParseInt(word);
+    if (!count || *count < 0) return std::nullopt;
+    counts.push_back(*count);
+  }
+  if (counts.size() != 4) return std::nullopt;
+  return CRecieveItem{._hint = counts[0], ._shuffle = counts[1], ._undo = counts[2], ._magic = counts[3]};
+}
+
+void Add(CRecieveItem& sum, const CRecieveItem& gift) {
+  sum.SetHint(gift._hint);
+  sum.SetUndo(gift._undo);
+  sum.SetShuffle(gift._shuffle);
+  sum.SetMagic(gift._magic);
+}
+
 }  // namespace
 
 void FirebaseMessageManager::FirebaseMessageInit() {
@@ -63,23 +88,45 @@ void FirebaseMessageManager::FirebaseMessageInit() {
 void FirebaseMessageManager::OnDestroy() { Platform::Get().push.Subscribe({}); }
 
 void FirebaseMessageManager::OnMessageReceived(const PushMessaging::Data& data) {
+  std::optional<CRecieveItem>& pending = Pending();
   for (const auto& [key, value] : data) {
-    if (!_recieveItem) _recieveItem.emplace();
+    if (!pending) pending.emplace();
     const std::string name = ToLower(key);
     const int count = std::max(TryParseInt(value).value_or(0), 0);
-    if (name == "h") _recieveItem->SetHint(count);
-    if (name == "u") _recieveItem->SetUndo(count);
-    if (name == "s") _recieveItem->SetShuffle(count);
+    if (name == "h") pending->SetHint(count);
+    if (name == "u") pending->SetUndo(count);
+    if (name == "s") pending->SetShuffle(count);
   }
+  if (!data.empty()) KeepGifts();
+}
+
+std::optional<CRecieveItem>& FirebaseMessageManager::Pending() {
+  if (!std::exchange(_isKeptGiftRead, true) && SecurePrefs::HasKey(kKeptGiftKey)) {
+    _recieveItem = Decode(SecurePrefs::GetString(kKeptGiftKey));
+    if (!_recieveItem) Log::Warning("The kept gift of push messages cannot be read");
+  }
+  return _recieveItem;
+}
+
+void FirebaseMessageManager::KeepGifts() const {
+  if (_offered.empty() && !_recieveItem) return SecurePrefs::DeleteKey(kKeptGiftKey);
+  CRecieveItem sum = _recieveItem.value_or(CRecieveItem{});
+  for (const CRecieveItem& gift : _offered) Add(sum, gift);
+  SecurePrefs::SetString(kKeptGiftKey, Encode(sum));
 }
 
 void FirebaseMessageManager::CheckRecieveItem() {
-  if (!_recieveItem) return CheckMailBox();
+  if (!Pending()) return CheckMailBox();
   // Taken out now, so that what arrives while the notice is open gets a notice of its own.
   const CRecieveItem gift = *std::exchange(_recieveItem, std::nullopt);
+  _offered.push_back(gift);
   const auto take = [this, gift] {
-    GrantBoosters(gift);
-    SavePlayerRecord();
+    SecurePrefs::Transaction([&] {
+      GrantBoosters(gift);
+      SavePlayerRecord();
+      _offered.erase(std::ranges::find(_offered, gift));
+      KeepGifts();
+    });
     EventPopupCheck();
   };
   ShowMessage(GameText("notice"), Describe(gift), Bind(take));

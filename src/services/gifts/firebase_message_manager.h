@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/record/recieve_item.h"
 #include "core/singleton.h"
@@ -12,6 +13,9 @@ namespace km {
 /// and then the news of the events and the gem pass.
 class FirebaseMessageManager : public EngineSingleton<FirebaseMessageManager> {
  public:
+  /// The preference that keeps the gifts of push messages until they are granted.
+  static constexpr const char* kKeptGiftKey = "PUSH_GIFT";
+
   /// Listens for push messages, if the cloud services have started.
   void FirebaseMessageInit();
   /// The names "h", "u" and "s" give hints, undos and shuffles.
@@ -27,9 +31,16 @@ class FirebaseMessageManager : public EngineSingleton<FirebaseMessageManager> {
   void SaveRecieveItem();
   void CheckGemPass();
   void OfferGemPassReward();
+  /// The gifts received and not yet offered, with those that an earlier run left.
+  std::optional<CRecieveItem>& Pending();
+  /// Stores the gift on offer and those received after it, so that they outlast the run.
+  void KeepGifts() const;
 
   /// Received and not yet offered.
   std::optional<CRecieveItem> _recieveItem;
+  /// Offered and not yet granted.
+  std::vector<CRecieveItem> _offered;
+  bool _isKeptGiftRead = false;
   /// Checks of the gem pass since launch; the first never opens it.
   int _gemPopupCount = 0;
 };
