@@ -72,8 +72,10 @@ TEST(SettingsPopup, ThePrivacyPageOpensOnlyOverHttpsAndIsNeverLogged) {
 
 TEST(DeveloperPanel, IsOutOfThePlayersReachAndStoresNoLevelBeyondTheNinthBuilding) {
   Game game;
-  EXPECT_FALSE(game.IsShown("VillagePanel/Cheat"));
-  OpenPopup<UIPopupCheat>("ui_popup_cheat", {});
+  EXPECT_FALSE(game.CanTap("VillagePanel/Cheat"));
+  game.Find("VillagePanel/Cheat").SetActive(true);
+  game.Tap("VillagePanel/Cheat");
+  game.WaitForPopup("ui_popup_cheat");
   for (int tap = 0; tap < 4; ++tap) game.Tap("ui_popup_cheat/hint");
   for (int tap = 0; tap < 12; ++tap) game.Tap("Level/Right");
   game.Tap("Age/Right");

@@ -3,6 +3,8 @@
 #include "engine/scene/box_collider.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/component_type.h"
+#include "popups/open_popup.h"
+#include "popups/settings/ui_popup_cheat.h"
 #include "stage/ingame_ui_controller.h"
 #include "widgets/particle_system.h"
 #include "widgets/ui_label.h"
@@ -19,7 +21,9 @@ const auto kType = ComponentType<IngameUIController>("IngameUIController")
                        .Handler("ClickEventResume", &IngameUIController::ClickEventResume)
                        .Handler("ClickBgm", &IngameUIController::ClickBgm)
                        .Handler("ClickEffect", &IngameUIController::ClickEffect)
-                       .Handler("ClickBonusBalloon", &IngameUIController::ClickBonusBalloon);
+                       .Handler("ClickBonusBalloon", &IngameUIController::ClickBonusBalloon)
+                       // A developer's build shows the lobby's button for it, which players never see.
+                       .Handler("OpenCheat", [] { OpenPopup<UIPopupCheat>("ui_popup_cheat", {}); });
 
 }  // namespace
 
