@@ -4,6 +4,7 @@
 #include "core/config/firebase_database_manager.h"
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "core/ui/notices.h"
 #include "engine/random.h"
 #include "engine/scene/component_type.h"
@@ -63,6 +64,7 @@ void UIPopupDailyMission::ScriptOpen() {
 }
 
 void UIPopupDailyMission::Open() {
+  PlayEffect(AUDIOCLIP::POPUP);
   GameManager::Instance()->SetCanEsc(false);
   _hold.Take();
   RefreshDailyMissionValue();

@@ -4,6 +4,7 @@
 #include "core/config/firebase_database_manager.h"
 #include "core/data/data_manager.h"
 #include "core/record/play_data.h"
+#include "core/sound/sound_manager.h"
 #include "engine/scene/component_type.h"
 #include "popups/boosters.h"
 #include "services/ads/ads_manager.h"
@@ -29,6 +30,7 @@ void UIPopupReward::Open(REWARD_KIND kind) {
                     ? GameText("mission_clear")
                     : Format(GameText("wins_in_a_row"), PlayerRecord()._winningStreakPoint));
   IngameUIController::Instance()->_colorPaper->Play();
+  PlayEffect(AUDIOCLIP::TREASURE_ITEM_GET);
   _hold.Take();
 }
 

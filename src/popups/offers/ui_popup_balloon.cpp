@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "core/data/data_manager.h"
 #include "core/record/play_data.h"
+#include "core/sound/sound_manager.h"
 #include "engine/scene/component_type.h"
 #include "services/analytics/attribution_manager.h"
 #include "stage/village/ui_village.h"
@@ -21,6 +22,7 @@ constexpr int kMostOfStrongBoosters = 2;
 void UIPopupBalloon::Open(Booster kind, int count) {
   _isReward = false;
   UIVillage::Instance()->SwitchParticleEffectAllAge(false);
+  PlayEffect(AUDIOCLIP::TREASURE_ITEM_GET);
   _kind = kind;
   _count = kind == Booster::Shuffle || kind == Booster::Magic ? std::min(count, kMostOfStrongBoosters) : count;
   SetPopupText(Format("{0} {1}", _count, GameText(TextIdOf(kind))));

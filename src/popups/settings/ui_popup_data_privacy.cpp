@@ -1,6 +1,7 @@
 #include "popups/settings/ui_popup_data_privacy.h"
 
 #include "base/log.h"
+#include "core/sound/sound_manager.h"
 #include "engine/scene/component_type.h"
 #include "platform/analytics.h"
 #include "platform/links.h"
@@ -13,6 +14,8 @@ const auto kType = ComponentType<UIPopupDataPrivacy>("UIPopupDataPrivacy")
                        .Handler("ClickBramblePolicy", &UIPopupDataPrivacy::ClickBramblePolicy);
 
 }  // namespace
+
+void UIPopupDataPrivacy::OnAwake() { PlayEffect(AUDIOCLIP::POPUP); }
 
 void UIPopupDataPrivacy::ClickBramblePolicy() {
   const auto open = [this](const std::string& url) {

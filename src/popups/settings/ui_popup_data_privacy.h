@@ -7,6 +7,7 @@ namespace km {
 /// Leads to the analytics service's page about this player's data.
 class UIPopupDataPrivacy : public UIPopupBase {
  public:
+  void OnAwake() override;
   void ClickBramblePolicy();
   void OnApplicationFocus(bool focus) override { urlOpened = urlOpened && !focus; }
 

@@ -1,6 +1,7 @@
 #include "popups/settings/ui_popup_platform.h"
 
 #include "core/game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "core/ui/notices.h"
 #include "engine/scene/component_type.h"
 #include "services/ads/ads_manager.h"
@@ -23,6 +24,7 @@ constexpr Vec2 kSizeForTwoAccounts{540, 390};
 }  // namespace
 
 void UIPopupPlatform::Open() {
+  PlayEffect(AUDIOCLIP::POPUP);
   Child("popup/Bg/AOS")->SetActive(true);
   Child("popup/Bg/IOS")->SetActive(false);
   Child("popup/Bg/APPLE")->SetActive(false);
