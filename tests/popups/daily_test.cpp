@@ -68,6 +68,7 @@ TEST(DailyPopups, AFreshProfileDrawsAndGetsMissionsAndTheNextDayBringsBothAnew) 
     const CPlayerData stored = game.StoredRecord();
     EXPECT_EQ(BoosterTotal(stored), before + amount);
     EXPECT_EQ(DateTime(stored._dailyMissionTime), DateTime(2025, 3, day + 1));
+    EXPECT_NEAR((DateTime(stored._dailyTime) - game.Now()).TotalHours(), 24, 0.01);
     EXPECT_EQ(stored._dailyPoint + stored._dailyContinueWin + stored._dailyTimeAttack + stored._dailyWinsInARow, 3);
     EXPECT_EQ(stored._currentDailyPoint, 0);
     PlayerRecord()._currentDailyPoint = 700;
