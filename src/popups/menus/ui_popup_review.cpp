@@ -1,6 +1,7 @@
 #include "popups/menus/ui_popup_review.h"
 
 #include "core/game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/scene/component_type.h"
 #include "platform/platform.h"
 #include "services/ads/ads_manager.h"
@@ -29,7 +30,10 @@ void ApplyRatingAnswer(RatingAnswer answer) {
   Platform::Get().links.Open(GameManager::Instance()->_marketUrl);
 }
 
-void UIPopupReview::Open() { StageManager::Instance()->SetGameStatus(GAME_STATUS::REVIEW); }
+void UIPopupReview::Open() {
+  PlayEffect(AUDIOCLIP::POPUP);
+  StageManager::Instance()->SetGameStatus(GAME_STATUS::REVIEW);
+}
 
 void UIPopupReview::OnStart() {
   const GameManager& game = *GameManager::Instance();
