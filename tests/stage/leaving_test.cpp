@@ -65,6 +65,41 @@ INSTANTIATE_TEST_SUITE_P(Leaving, EveryWayOut,
                          testing::Combine(testing::Values("Retry", "NewGame", "Done"), testing::Values(0, 300),
                                           testing::Values(0, 3)));
 
+TEST_F(LeavingTest, EveryWayOutOfAResultEndsWithOpenGates) {
+  struct WayOut {
+    Progress start;
+    AGE_KIND played;
+    /// None for the result of a finished tile, whose OK leaves at once.
+    const char* button;
+    GAME_STATUS ends;
+    Progress after;
+  };
+  const WayOut ways[] = {
+      {{STONE_AGE, 0, 0}, STONE_AGE, "SecontBtns/NewGameBtn", GAME_STATUS::PLAY, {STONE_AGE, 0, 336}},
+      {{STONE_AGE, 0, 0}, STONE_AGE, "SecontBtns/Done", GAME_STATUS::LOBBY, {STONE_AGE, 0, 336}},
+      {{STONE_AGE, 8, 5900}, STONE_AGE, "SecontBtns/Done", GAME_STATUS::LOBBY, {MIDDLE_AGE, -1, 0}},
+      {{MIDDLE_AGE, 0, 10}, STONE_AGE, nullptr, GAME_STATUS::LOBBY, {MIDDLE_AGE, 0, 10}},
+  };
+  for (const WayOut& way : ways) {
+    SCOPED_TRACE(way.button ? way.button : "OK");
+    Game& game = Start(way.start, [&](CPlayerData& record) {
+      record._selectedAgeKind = way.played;
+      record._winningStreakPoint = 3;
+    });
+    // The fourth win in a row makes 336 points of them.
+    Win(300);
+    Press("FirstBtns/NewGameBtn");
+    if (way.button) {
+      Pour();
+      Press(way.button);
+    }
+    game.Wait(1);
+    ExpectOpenGates(way.ends);
+    EXPECT_EQ(Stored(), way.after);
+    EXPECT_EQ(game.StoredRecord()._winningStreakPoint, 4);
+  }
+}
+
 TEST_F(LeavingTest, TheStreakQuestionCanBeClosedOrAnsweredWithAKeeper) {
   Game& game = Start({}, [](CPlayerData& record) { record._winningStreakPoint = 7; });
   Play(0);

@@ -31,34 +31,67 @@ TEST(ResultBonus, EachBonusIsTakenOfTheTotalSoFar) {
   for (const auto& [deal, total] : cases) EXPECT_EQ(BonusFor(deal).Total(), total);
 }
 
-TEST_F(ResultTest, CountsTheSameWithAndWithoutATapThatSkips) {
-  float seconds[2] = {};
-  for (const bool skips : {false, true}) {
-    Game& game = Start({}, [](CPlayerData& record) {
-      record._preGameKind = GAME_KIND::THREE;
-      record._winningStreakPoint = 4;
-      record._doublePointTime = GameOptions().now.AddHours(1).Ticks();
-    });
-    Win(1000, 340);
-    const float wonAt = Time::Now();
-    game.Wait(3);
-    if (skips) game.Tap("EndObj/bottomBg");
-    WaitForButton("FirstBtns/NewGameBtn");
-    seconds[skips] = Time::Now() - wonAt;
+/// A won deal, what its result shows line by line, and where its points leave the first age.
+struct WorkedExample {
+  int score;
+  float seconds;
+  GAME_KIND kind;
+  int earlierWins;
+  bool doubled;
+  const char *time, *threeCard, *streak, *total;
+  Progress poured;
+};
 
-    EXPECT_EQ(game.Text("PointBack/PointCount"), "7,056");
-    EXPECT_EQ(game.Text("CalcObj/TimeBonus/icon"), "2,000");
-    EXPECT_EQ(game.Text("CalcObj/3CardBonus/icon"), "1,600");
-    EXPECT_EQ(game.Text("CalcObj/WinningStreakBonus/icon"), "1,456");
-    EXPECT_EQ(game.Text("PointBack/GemCount"), "1");
-    EXPECT_EQ(game.Text("Time/Value"), "00:00");
-    EXPECT_TRUE(game.IsShown("DoublePointIcon"));
-    EXPECT_FALSE(game.IsShown("BonusBalloon"));
-    EXPECT_EQ(PlayerRecord()._bestScore, 7056);
-    EXPECT_EQ(game.StoredRecord()._winningStreakPoint, 5);
-    EXPECT_EQ(game.StoredRecord()._bestWinningStreak, 4);
+TEST_F(ResultTest, CountsTheWorkedExamplesTheSameWithAndWithoutATapThatSkips) {
+  using enum GAME_KIND;
+  const WorkedExample examples[] = {
+      {1234, kSlowDeal, ONE, 1, false, "0", "0", "124", "1,358", {STONE_AGE, 0, 1358}},
+      {2400, kSlowDeal, ONE, 4, false, "0", "0", "312", "2,712", {STONE_AGE, 1, 712}},
+      {999, kSlowDeal, THREE, 0, false, "0", "200", "0", "1,199", {STONE_AGE, 0, 1199}},
+      {1000, 340, ONE, 0, true, "2,000", "0", "0", "4,000", {STONE_AGE, 1, 2000}},
+      {1000, 340, THREE, 4, true, "2,000", "1,600", "1,456", "7,056", {STONE_AGE, 2, 2556}},
+  };
+  for (const WorkedExample& example : examples) {
+    SCOPED_TRACE(example.total);
+    float seconds[2] = {};
+    for (const bool skips : {false, true}) {
+      SCOPED_TRACE(skips ? "skipped" : "watched");
+      Game& game = Start({}, [&](CPlayerData& record) {
+        record._preGameKind = example.kind;
+        record._winningStreakPoint = example.earlierWins;
+        if (example.doubled) record._doublePointTime = GameOptions().now.AddHours(1).Ticks();
+      });
+      Win(example.score, example.seconds);
+      const float wonAt = Time::Now();
+      game.Wait(3);
+      if (skips) game.Tap("EndObj/bottomBg");
+      WaitForButton("FirstBtns/NewGameBtn");
+      seconds[skips] = Time::Now() - wonAt;
+
+      EXPECT_EQ(game.Text("PointBack/PointCount"), example.total);
+      EXPECT_EQ(game.Text("CalcObj/TimeBonus/icon"), example.time);
+      EXPECT_EQ(game.Text("CalcObj/3CardBonus/icon"), example.threeCard);
+      EXPECT_EQ(game.Text("CalcObj/WinningStreakBonus/icon"), example.streak);
+      EXPECT_EQ(game.Text("PointBack/GemCount"), "1");
+      // The clock counts down to zero with the time bonus.
+      if (example.seconds < kSlowDeal) {
+        EXPECT_EQ(game.Text("Time/Value"), "00:00");
+      }
+      EXPECT_EQ(game.IsShown("DoublePointIcon"), example.doubled);
+      EXPECT_FALSE(game.IsShown("BonusBalloon"));
+      EXPECT_EQ(game.StoredRecord()._winningStreakPoint, example.earlierWins + 1);
+      EXPECT_EQ(game.StoredRecord()._bestWinningStreak, example.earlierWins);
+
+      game.Tap("FirstBtns/NewGameBtn");
+      Pour();
+      game.Step(2);
+      EXPECT_EQ(Stored(), example.poured);
+      std::string best = example.total;
+      std::erase(best, ',');
+      EXPECT_EQ(game.StoredRecord()._bestScore, std::stoi(best));
+    }
+    EXPECT_LT(seconds[true], seconds[false] - 3);
   }
-  EXPECT_LT(seconds[true], seconds[false] - 4);
 }
 
 TEST_F(ResultTest, CelebratesOverAHiddenVillageAndClearsUp) {
