@@ -1,7 +1,9 @@
+#include "core/config/firebase_database_manager.h"
 #include "core/data/data_manager.h"
 #include "core/pool/object_pool.h"
 #include "core/sound/sound_manager.h"
 #include "stage/effects/move_cloud.h"
+#include "stage/result/result_bonus.h"
 #include "stage/village_fixture.h"
 #include "widgets/ui_sprite.h"
 #include "widgets/ui_toolkit.h"
@@ -58,6 +60,60 @@ TEST(AgeTable, GivesEachAgeItsOwnTracksInTurn) {
   EXPECT_EQ(TracksOf(JAPAN_AGE).After(ToInt(BGMCLIP::JAPANAGE_3)), ToInt(BGMCLIP::JAPANAGE_1));
   EXPECT_EQ(TracksOf(RUSSIA).After(ToInt(BGMCLIP::RUSSIA_1)), ToInt(BGMCLIP::RUSSIA_2));
   EXPECT_FALSE(TracksOf(USA_AGE).Contains(ToInt(BGMCLIP::CHINA_1)));
+}
+
+/// How many wins of one kind each age takes, when every win is poured whole and a streak breaks after five wins.
+struct PointsCurve {
+  static constexpr int kStreakBreaksAfter = 5;
+
+  int firstBuilding = 0;
+  std::vector<int> winsPerAge;
+
+  explicit PointsCurve(WonDeal deal) {
+    for (int id = 0;; ++id) {
+      const std::vector<ExportAgeProperty> rows = DataManager::Instance()->GetAge(id);
+      if (rows.empty() || rows.front().comingsoon != ToInt(AGE_OBJECT_TYPE::AGE)) return;
+      winsPerAge.push_back(WinsFor(ReadAgeRows(rows), deal));
+    }
+  }
+
+  int WinsFor(const AgeRows& tile, WonDeal& deal) {
+    int level = 0, points = 0, wins = 0;
+    while (level < kBuildingsPerAge) {
+      ++wins;
+      deal.streak = deal.streak % kStreakBreaksAfter + 1;
+      // What the last building does not take is dropped.
+      for (int poured = BonusFor(deal).Total(); poured > 0 && level < kBuildingsPerAge;) {
+        const int taken = std::min(poured, tile[level]._requirePoint - points);
+        poured -= taken;
+        points += taken;
+        if (points < tile[level]._requirePoint) continue;
+        ++level;
+        points = 0;
+        if (firstBuilding == 0) firstBuilding = wins;
+      }
+    }
+    return wins;
+  }
+};
+
+TEST(AgeTable, TypicalWinsBuildTheAgesAtAGentlePace) {
+  Game game({.start = GameOptions::Start::Title});
+  const int streakBase = RemoteConfig()._winningBonusCount;
+  // A won deal scores about 5,400 before its bonuses; draw three takes longer.
+  for (const WonDeal& deal :
+       {WonDeal{5400, 240, GAME_KIND::ONE, 0, streakBase}, WonDeal{5300, 420, GAME_KIND::THREE, 0, streakBase}}) {
+    SCOPED_TRACE(ToInt(deal.kind));
+    const PointsCurve curve(deal);
+    ASSERT_EQ(curve.winsPerAge.size(), kAgeCount);
+    EXPECT_EQ(curve.firstBuilding, 1);
+    EXPECT_THAT(curve.winsPerAge.front(), testing::AllOf(testing::Ge(4), testing::Le(6)));
+    for (size_t age = 1; age < curve.winsPerAge.size(); ++age) {
+      const int growth = curve.winsPerAge[age] - curve.winsPerAge[age - 1];
+      EXPECT_THAT(growth, testing::AllOf(testing::Ge(0), testing::Le(3))) << age;
+    }
+    EXPECT_THAT(curve.winsPerAge.back(), testing::AllOf(testing::Ge(35), testing::Le(45)));
+  }
 }
 
 TEST_F(VillageTest, FiveWinsBuildTheFirstAgeAndOpenTheSecond) {
