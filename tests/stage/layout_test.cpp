@@ -5,6 +5,7 @@
 #include "core/record/player_data.h"
 #include "engine/scene/camera.h"
 #include "harness/table_player.h"
+#include "stage/ingame_ui_controller.h"
 #include "stage/pos_manager.h"
 #include "widgets/ui_widget.h"
 
@@ -65,6 +66,36 @@ TEST_P(Layouts, KeepEveryControlOnScreenAndUncovered) {
   std::vector<const char*> hud{"AgeTitle", "TopInfoPanel/Score/Back", "TopInfoPanel/Time/Back", "Back/Board"};
   hud.insert(hud.end(), buttons.begin(), buttons.end());
   ExpectClearOfEachOther(hud);
+  for (const char* button : buttons) EXPECT_TRUE(game.CanTap(button)) << button;
+
+  game.Back();
+  game.WaitForPopup("ui_popup_pause");
+  const std::vector<const char*> pause{"ui_popup_pause/Resume", "ui_popup_pause/Retry", "ui_popup_pause/NewGame",
+                                       "ui_popup_pause/Done",   "ui_popup_pause/Left",  "ui_popup_pause/Right",
+                                       "ui_popup_pause/Bgm",    "ui_popup_pause/Eff"};
+  ExpectClearOfEachOther(pause);
+  for (const char* button : pause) EXPECT_TRUE(game.CanTap(button)) << button;
+}
+
+TEST_P(Layouts, KeepTheResultOnScreenAndUncovered) {
+  TablePlayer(game).StartDeal();
+  TablePlayer(game).WinQuickly();
+  game.WaitUntil("the result's OK", [&] { return game.CanTap("FirstBtns/NewGameBtn"); });
+  ExpectClearOfEachOther({"AgeTitle", "VillagePanel/GoodJob/Title", "FirstBtns/EarnedPoint", "FirstBtns/PointBack",
+                          "TimeBonus/Objs", "3CardBonus/Objs", "WinningStreakBonus/Objs", "CalcObj/Gem/Objs",
+                          "FirstBtns/NewGameBtn"});
+
+  game.Tap("FirstBtns/NewGameBtn");
+  game.WaitUntil("the transfer", [] { return IngameUIController::Instance()->_isLevelUpPointProc; });
+  while (IngameUIController::Instance()->_isLevelUpPointProc) {
+    game.CanTap("BUILDING/Touch") ? game.Tap("BUILDING/Touch") : game.Step();
+  }
+  game.WaitUntil("the result's buttons", [&] { return game.CanTap("SecontBtns/Done"); });
+  const std::vector<const char*> buttons{"VideoSkipDouble", "SecontBtns/ShareBtn", "SecontBtns/Done",
+                                         "SecontBtns/NewGameBtn"};
+  std::vector<const char*> page{"AgeTitle", "BUILDING/PercentBg"};
+  page.insert(page.end(), buttons.begin(), buttons.end());
+  ExpectClearOfEachOther(page);
   for (const char* button : buttons) EXPECT_TRUE(game.CanTap(button)) << button;
 }
 
