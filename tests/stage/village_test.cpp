@@ -246,6 +246,17 @@ TEST_F(VillageTest, TransfersQueueAndOutliveALostMarker) {
   EXPECT_EQ(Stored(), (Progress{STONE_AGE, 1, 250}));
 }
 
+TEST_F(VillageTest, ATransferWithoutACurrentTilePoursNothingAndEnds) {
+  Game& game = Start({STONE_AGE, 0, 100});
+  Village().NextNewAge();
+  ASSERT_FALSE(Village()._currentAge);
+  Ui().GiveupPoint(300);
+  game.WaitUntil("the end of the transfer", [] { return !Ui()._isLevelUpPointProc; });
+  game.WaitForLobby();
+  EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 100}));
+  EXPECT_EQ(Stage()._point, 0);
+}
+
 TEST_F(VillageTest, OnlyAnUnlockedTileBecomesCurrent) {
   Game& game = Start({MIDDLE_AGE, 3, 10});
   EXPECT_EQ(Standing(), "111000000");
