@@ -30,6 +30,13 @@ class VillageTest : public VillageLoopTest {
     return digits;
   }
 
+  /// Says no, or later, to whatever opens, and closes the event's screens, until the lobby is free.
+  void CloseNotices() {
+    for (_game->Wait(1); !_game->TopPopup().empty() || Stage()._gameStatus == GAME_STATUS::POPUP; _game->Wait(1)) {
+      _game->Back();
+    }
+  }
+
   static float OffCenter() { return UIToolkit::ScreenCenter(Village()._selectedAge->GetNode()).x - 360; }
   Color BoardColor() const { return _game->Find("Back/Board").Get<UISprite>()->GetColor(); }
 };
@@ -116,11 +123,25 @@ TEST(AgeTable, TypicalWinsBuildTheAgesAtAGentlePace) {
   }
 }
 
-TEST_F(VillageTest, FiveWinsBuildTheFirstAgeAndOpenTheSecond) {
-  Game& game = Start();
+TEST_F(VillageTest, FromAFreshProfileFiveWinsBuildTheFirstAgeAndOpenTheSecond) {
+  Game& game = _game.emplace(GameOptions{.start = GameOptions::Start::NewPlayer});
+  game.WaitForPopup("ui_popup_daily");
+  // Boosters rather than points, so that only the wins build.
+  for (int card = 1; card <= 4; ++card) {
+    if (!game.Text(fmt::format("ui_popup_daily/{}/Label", card)).starts_with("x")) continue;
+    Press(fmt::format("ui_popup_daily/{}", card));
+    break;
+  }
+  Press("RecvBtn");
+  game.WaitForPopup("ui_popup_dailymission");
+  CloseNotices();
+  ASSERT_EQ(Stored(), Progress{});
+
+  // A new player deals three cards at a time; a typical win takes seven minutes.
+  ASSERT_EQ(PlayerRecord()._preGameKind, GAME_KIND::THREE);
   int buildings = 0;
   for (int wins = 1; wins <= 5; ++wins) {
-    Win(5400, 270);
+    Win(5300, 420);
     Press("FirstBtns/NewGameBtn");
     buildings += Pour();
     EXPECT_GE(buildings, 1);
@@ -133,8 +154,12 @@ TEST_F(VillageTest, FiveWinsBuildTheFirstAgeAndOpenTheSecond) {
   EXPECT_THAT(game.AnalyticsEvents(), Contains("age_complete_0"));
   EXPECT_FALSE(Village().CurrentMarker());
 
+  // The rating prompt follows the first finished age.
+  CloseNotices();
   Press("SecontBtns/Done");
-  game.Wait(2);
+  // The move to the new age ends in the lobby's notices: here the reward of the day's missions.
+  game.WaitUntil("the new age", [] { return Now().age == MIDDLE_AGE && GameManager::Instance()->CAN_SCROLL_DRAG; });
+  CloseNotices();
   game.WaitForLobby();
   EXPECT_EQ(Stored(), (Progress{MIDDLE_AGE, -1, 0}));
   EXPECT_EQ(game.StoredRecord()._selectedAgeKind, MIDDLE_AGE);
