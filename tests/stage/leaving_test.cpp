@@ -100,6 +100,22 @@ TEST_F(LeavingTest, EveryWayOutOfAResultEndsWithOpenGates) {
   }
 }
 
+TEST_F(LeavingTest, TheStreakQuestionNamesTheChoiceAndTheStreak) {
+  const std::tuple<const char*, int, const char*> questions[] = {
+      {"NewGame", 1, "“New game” will end the streak you have just begun. Choose “New game” anyway?"},
+      {"NewGame", 4, "“New game” will end your streak of 4 wins. Choose “New game” anyway?"},
+      {"Done", 1, "“Quit” will end the streak you have just begun. Quit anyway?"},
+      {"Done", 12, "“Quit” will end your streak of 12 wins. Quit anyway?"},
+  };
+  for (const auto& [button, streak, question] : questions) {
+    Game& game = Start({}, [&](CPlayerData& record) { record._winningStreakPoint = streak; });
+    Play(0);
+    ChooseInPause(button);
+    game.WaitForPopup("ui_popup_winningstreak");
+    EXPECT_EQ(game.Text("ui_popup_winningstreak/info"), question);
+  }
+}
+
 TEST_F(LeavingTest, TheStreakQuestionCanBeClosedOrAnsweredWithAKeeper) {
   Game& game = Start({}, [](CPlayerData& record) { record._winningStreakPoint = 7; });
   Play(0);
