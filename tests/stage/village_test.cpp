@@ -368,6 +368,23 @@ TEST_F(VillageTest, BuildingEffectsFollowProgressAndAreReused) {
   EXPECT_TRUE(game.IsShown("Level0/FIRE"));
 }
 
+TEST_F(VillageTest, CloudsFollowTheAge) {
+  const std::tuple<AGE_KIND, const char*, float> ages[] = {
+      {STONE_AGE, "cloud", 0.8f}, {HALLOWEEN_AGE, "HalloweenCloud", 0.8f}, {SPACE_AGE, nullptr, 0}};
+  for (const auto& [age, sprite, alpha] : ages) {
+    Start({age, 0, 0});
+    const auto clouds = Village()._currentAge->GetNode().GetAllInChildren<MoveCloud>();
+    ASSERT_FALSE(clouds.empty());
+    for (const MoveCloud* cloud : clouds) {
+      const UISprite& look = *cloud->Get<UISprite>();
+      if (sprite) {
+        EXPECT_EQ(look.SpriteName(), sprite) << ToInt(age);
+      }
+      EXPECT_EQ(look.Alpha(), alpha) << ToInt(age);
+    }
+  }
+}
+
 TEST_F(VillageTest, CloudsComeBackWhenTheyReachTheEdge) {
   Game& game = Start();
   auto* cloud = Village()._currentAge->GetNode().GetInChildren<MoveCloud>();
