@@ -237,27 +237,42 @@ TEST_F(VillageTest, AnExactlyFilledBuildingIsCelebratedByTheNextTransfer) {
   EXPECT_EQ(Standing(), "100000000");
 }
 
-TEST_F(VillageTest, ARecordSavedAtAnyFrameOfATransferGoesOnWhereItStood) {
-  Game& game = Start({STONE_AGE, 7, 5000});
-  Win(9000);
-  Press("FirstBtns/NewGameBtn");
-  // The first and the last record seen at each level stand for those between them.
-  std::vector<Progress> seen{Now()};
-  for (Progress last = Now(); Ui()._isLevelUpPointProc; last = Now()) {
-    WaitsForTap() ? game.Tap("BUILDING/Touch") : game.Step();
-    ASSERT_THAT(Now().level, testing::AnyOf(7, 8));
-    if (Now().level != last.level) seen.insert(seen.end(), {last, Now()});
-  }
-  seen.push_back(Now());
-  ASSERT_EQ(seen.size(), 4u);
-  const Progress expected[] = {
-      {STONE_AGE, 7, 5100}, {STONE_AGE, 8, seen[1].points + 100 - 5500}, {STONE_AGE, 8, 100}, {MIDDLE_AGE, 0, 100}};
+/// Where a hundred more points take a record of the first age, relaunched as it stood.
+Progress AHundredMore(Progress at) {
+  constexpr int kRequirements[kBuildingsPerAge] = {2000, 2500, 3000, 3500, 4000, 4500, 5000, 5500, 6000};
+  constexpr int kMore = 100;
+  if (at.level < 0) return {STONE_AGE, 0, kMore};
+  const int need = kRequirements[at.level] - at.points;
+  // A finished age gives way to the next at the launch.
+  if (need == 0 && at.level == kLastBuildingLevel) return {MIDDLE_AGE, 0, kMore};
+  if (kMore <= need) return {STONE_AGE, at.level, at.points + kMore};
+  if (at.level == kLastBuildingLevel) return {STONE_AGE, at.level, kRequirements[at.level]};
+  return {STONE_AGE, at.level + 1, kMore - need};
+}
 
-  for (size_t i = 0; i < seen.size(); ++i) {
-    Start(seen[i]);
-    Ui().GiveupPoint(100);
-    Pour();
-    EXPECT_EQ(Stored(), expected[i]) << i;
+TEST_F(VillageTest, ARecordSavedAtAnyFrameOfATransferGoesOnWhereItStood) {
+  const std::pair<Progress, int> transfers[] = {{{STONE_AGE, -1, 0}, 7200}, {{STONE_AGE, 7, 5000}, 9000}};
+  for (const auto& [from, points] : transfers) {
+    Game& game = Start(from);
+    Win(points);
+    Press("FirstBtns/NewGameBtn");
+    // The first and the last record seen at each level stand for those between them.
+    std::vector<Progress> seen{Now()};
+    for (Progress last = Now(); Ui()._isLevelUpPointProc; last = Now()) {
+      WaitsForTap() ? game.Tap("BUILDING/Touch") : game.Step();
+      ASSERT_THAT(Now().level, testing::AllOf(testing::Ge(from.level), testing::Le(kLastBuildingLevel)));
+      ASSERT_GE(Now().points, 0);
+      if (Now().level != last.level) seen.insert(seen.end(), {last, Now()});
+    }
+    seen.push_back(Now());
+    ASSERT_GE(seen.size(), 4u);
+
+    for (const Progress& record : seen) {
+      Start(record);
+      Ui().GiveupPoint(100);
+      Pour();
+      EXPECT_EQ(Stored(), AHundredMore(record)) << testing::PrintToString(record);
+    }
   }
 }
 
