@@ -85,6 +85,19 @@ TEST_F(TableTest, MagicOnTheLastCardWinsOnlyWhenItHasLanded) {
   EXPECT_FALSE(Board()._isInGame);
 }
 
+TEST_F(TableTest, AWonDealThatIsClosedBeforeItsResultEndsIsNotDealtAgain) {
+  game.LoseFocus();
+  game.GainFocus();
+  game.WaitForPopup("ui_popup_pause");
+  game.Back();
+  game.WaitForNoPopup();
+  ASSERT_TRUE(GameSaveData::LoadGamePlayData()) << "an earlier loss of focus stored the deal";
+
+  player.WinQuickly();
+  game.Relaunch();
+  EXPECT_NE(Stage()._gameStatus, GAME_STATUS::PLAY) << "its win would count twice";
+}
+
 TEST_F(TableTest, AWinWaitsForAPopupThatOpenedUnderTheLastFlight) {
   player.BringToBrink();
   game.TapAt(player.Grip(Card("H13")));

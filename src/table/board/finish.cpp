@@ -50,6 +50,8 @@ void CardManager::ShowWin() {
 void CardManager::EndDeal() {
   _isInGame = false;
   StageManager::Instance()->CanSaveGame(false);
+  // The result counts the win at once, so a deal stored earlier must not come back to be won again.
+  GameSaveData::DeleteData();
   StageManager::Instance()->SetGameStatus(GAME_STATUS::RESULT);
 }
 
