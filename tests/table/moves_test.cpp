@@ -208,6 +208,15 @@ TEST_F(TableTest, OnlyAPassInWhichNothingWasPlayedCostsPoints) {
   EXPECT_EQ(passAndRecycle(), 70);
   Stage().SetUndoScore(25);
   EXPECT_EQ(passAndRecycle(), 0);
+
+  Stage().SetUndoScore(100);
+  while (!Board().CanAppearCardClick()) player.Draw();
+  const std::string drawn = player.Describe();
+  GameManager::Instance()->SetCanClick(false);
+  Board().ResetAppearCard(false);
+  player.WaitUntilStill();
+  GameManager::Instance()->SetCanClick(true);
+  EXPECT_EQ(player.Describe(), drawn) << "behind a closed gate the waste stays, and costs nothing";
 }
 
 TEST_F(DrawThreeTest, DrawsEndInAShortGroupAndEachIsUndoneByOnePress) {
