@@ -16,9 +16,9 @@ void CardManager::SetMoveInfo(const MOVE_INFO& info) {
 void CardManager::SetMoveInfo(int myIndex, int pre, int result, int depth, bool parentIsBack,
                               int gameKindThree_PreIndex, int score, CARD_STATUS status, CARD_POSITION pos,
                               CARD_LINE lineIndex) {
-  MOVE_INFO info{myIndex, pre, result, depth, parentIsBack, status, pos, lineIndex, gameKindThree_PreIndex, score};
-  info._stackIndex = -1;
-  SetMoveInfo(info);
+  constexpr int kNoStackPlace = -1;
+  SetMoveInfo(MOVE_INFO::Of(myIndex, pre, result, depth, parentIsBack, gameKindThree_PreIndex, score, status, pos,
+                            lineIndex, 0, 0, false, 0, kNoStackPlace));
 }
 
 MOVE_INFO CardManager::PopMoveInfo() {

@@ -8,6 +8,28 @@ namespace km {
 
 /// The undo record of one move. It describes the card and the score as they were before the move.
 struct MOVE_INFO {
+  /// Every member, in the order in which the callers that make records name them.
+  static constexpr MOVE_INFO Of(int myIndex, int pre, int result, int depth, bool parentIsBack,
+                                int gameKindThree_PreIndex, int score, CARD_STATUS status, CARD_POSITION pos,
+                                CARD_LINE lineIndex, int wastemove, int preWasteIndex, bool isMagic,
+                                int wasteCardNumber, int stackIndex) {
+    return {._myIndex = myIndex,
+            ._preIndex = pre,
+            ._resultIndex = result,
+            ._depth = depth,
+            ._parentIsBack = parentIsBack,
+            ._status = status,
+            ._position = pos,
+            ._lineIndex = lineIndex,
+            ._gameKindThree_PreIndex = gameKindThree_PreIndex,
+            ._score = score,
+            .wasteMoveCount = wastemove,
+            .preWasteCardIndex = preWasteIndex,
+            ._isMagic = isMagic,
+            ._wasteCardNumber = wasteCardNumber,
+            ._stackIndex = stackIndex};
+  }
+
   bool IsRecycle() const { return _preIndex == kWasteCode && _resultIndex == kStockCode; }
   bool IsDraw() const { return _preIndex == kStockCode && !_isMagic; }
   bool operator==(const MOVE_INFO&) const = default;
