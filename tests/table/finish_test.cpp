@@ -50,6 +50,19 @@ TEST_F(TableTest, ADeclinedAutoCompleteWaitsOnItsButtonWhileItIsPossible) {
   EXPECT_EQ(Stage()._point, 8 * 100 + 10);
 }
 
+TEST_F(TableTest, ADealClosedDuringItsAutoCompleteComesBackToBeFinished) {
+  player.Arrange({{"-H13 S12"}, "S11 D11 C11 H11", "C12 S13 D12", "C13 D13 H12"});
+  player.Tap("S12");
+  const std::string offered = player.Describe();
+  game.AnswerNotice(true);
+  game.Wait(0.3f);
+  ASSERT_GT(Board()._upCardBaseList.size(), 46u) << "the auto-complete is under way";
+
+  game.Relaunch();
+  EXPECT_EQ(player.Describe(), offered);
+  player.Win();
+}
+
 TEST_F(DrawThreeTest, AutoCompleteIsOfferedOnlyWhenEveryCardCanBeDrawn) {
   player.Arrange({{"S13", "D13"}, "S12 D12 C12 H12", "", "C13 H13"});
   player.Tap("S13");

@@ -101,8 +101,14 @@ class RestlessPlayer : public TableGame {
     game.GainFocus();
   }
 
+  /// A deal that is still being dealt is not stored, so the player deals anew.
   void Relaunch() {
+    const bool isDealing = Board()._isCardShuffle;
     game.Relaunch();
+    if (isDealing && Board()._wholeCardList.empty()) {
+      player.StartDeal();
+      _seen.clear();
+    }
     ASSERT_EQ(Board()._wholeCardList.size(), kCardCount) << "the deal was lost";
   }
 
@@ -114,9 +120,16 @@ class RestlessPlayer : public TableGame {
     ClosePopups();
   }
 
+  /// Sometimes by accepting the offer to auto-complete, or by dealing the same cards again from the pause.
   void ClosePopups() {
     while (UIPopupBase::PopupCount() > 0) {
-      game.Back();
+      if (game.TopPopup() == "ui_popup_common" && Chance(50)) {
+        game.AnswerNotice(true);
+      } else if (game.TopPopup() == "ui_popup_pause" && Chance(15)) {
+        game.Tap("ui_popup_pause/popup/Retry");
+      } else {
+        game.Back();
+      }
       game.Step(5);
     }
   }

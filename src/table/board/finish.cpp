@@ -97,7 +97,6 @@ void CardManager::SwitchAutoCompleteButton(bool shown) {
 }
 
 Routine CardManager::GameClearProc() {
-  StageManager::Instance()->CanSaveGame(false);
   while (AutoCompleteProc()) {
     while (_isCardProcessing || _isCardPushPullCount > 0) co_await NextFrame{};
   }

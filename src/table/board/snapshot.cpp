@@ -27,7 +27,10 @@ void Stack(const CardPile& pile, CardBasePos* slot) {
 
 }  // namespace
 
-GameSaveData CardManager::SettledBoard() const { return IsSettled() ? CaptureBoard() : _settledBoard; }
+GameSaveData CardManager::SettledBoard() const {
+  // The auto-complete plays cards from anywhere in the stock, so a deal closed during it comes back to be finished.
+  return IsSettled() && !_isAutoCompleteYes ? CaptureBoard() : _settledBoard;
+}
 
 GameSaveData CardManager::CaptureBoard() const {
   GameSaveData save;

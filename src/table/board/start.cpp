@@ -175,6 +175,8 @@ void CardManager::CardRemove() {
 }
 
 Routine CardManager::DealCardsProc() {
+  // The cards lie in their piles already, and only fly to their places.
+  _settledBoard = CaptureBoard();
   _isCardShuffle = true;
   _firstCardEventCount = 0;
   GameManager::Instance()->SetCanClick(false);
