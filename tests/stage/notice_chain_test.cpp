@@ -5,7 +5,10 @@
 #include "core/ui/ui_popup_base.h"
 #include "harness/game.h"
 #include "popups/daily/ui_popup_daily.h"
+#include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
+#include "stage/village/building.h"
+#include "stage/village/ui_village.h"
 
 namespace km {
 namespace {
@@ -24,23 +27,43 @@ TEST(NoticeChain, TheDrawComesWithTheCalendarDay) {
   }
 }
 
-TEST(NoticeChain, APointCardIsPouredBeforeTheMissionsOpen) {
-  Game game({.record = [](CPlayerData& record) { record._ageLevelAddedPoint = 1, record._ageLevel = 8; }});
+/// Opens the draw of a new day, and takes a point card from it.
+void TakePointCard(Game& game, int points) {
   game.AdvanceClock(TimeSpan::FromDays(1));
   GameManager::Instance()->CheckNotice();
   UIPopupBase& draw = game.WaitForPopup("ui_popup_daily");
-
   // What the draw does when the player receives a point card.
-  StageManager::Instance()->SetBonusPoint(100);
+  StageManager::Instance()->SetBonusPoint(points);
   StageManager::Instance()->SetGameStatus(GAME_STATUS::LOBBY);
   draw.OnMessageParam(UIPopupMsg::Ok, UIPopupDaily::kPointsTaken);
-
   game.Tap("earlyPopup/NewGameBtn");
+}
+
+TEST(NoticeChain, APointCardIsPouredBeforeTheMissionsOpen) {
+  Game game({.record = [](CPlayerData& record) { record._ageLevelAddedPoint = 1, record._ageLevel = 8; }});
+  TakePointCard(game, 100);
   EXPECT_EQ(game.TopPopup(), "");
   game.WaitForPopup("ui_popup_dailymission");
   EXPECT_EQ(game.StoredRecord()._ageLevelAddedPoint, 101);
   EXPECT_TRUE(game.IsShown("GemPassObj"));
   EXPECT_FALSE(game.IsShown("TopInfoPanel/Score"));
+}
+
+TEST(NoticeChain, APointCardTakenInFrontOfALockedAgeFinishesABuildingInView) {
+  Game game({.record = [](CPlayerData& record) { record._ageLevel = 0, record._ageLevelAddedPoint = 1900; }});
+  game.Tap("Object/Right");
+  game.Wait(1);
+  ASSERT_FALSE(UIVillage::Instance()->RestsOnCurrentAge());
+  TakePointCard(game, 300);
+
+  game.WaitUntil("the finished building", [] {
+    const CBuilding* marker = UIVillage::Instance()->CurrentMarker();
+    return marker && marker->_isComplete && GameManager::Instance()->CAN_CLICK;
+  });
+  game.Tap("BUILDING/Touch");
+  game.WaitUntil("the end of the transfer", [] { return !IngameUIController::Instance()->_isLevelUpPointProc; });
+  EXPECT_EQ(game.StoredRecord()._ageLevel, 1);
+  EXPECT_EQ(game.StoredRecord()._ageLevelAddedPoint, 200);
 }
 
 TEST(NoticeChain, FinishedMissionsOpenAtEachArrivalUntilTheyArePaid) {

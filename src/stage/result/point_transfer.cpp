@@ -98,6 +98,10 @@ Routine IngameUIController::ConfirmEarlyPointsProc(int point, bool doubled) {
 }
 
 Routine IngameUIController::FillProc(int point) {
+  // Points won in the lobby may come while the player looks at a locked age, where nobody could tap a finished
+  // building.
+  Routine settle = UIVillage::Instance()->ReturnToCurrentAge();
+  co_await settle;
   const Ref<CAge> tile = UIVillage::Instance()->AgeUnderConstruction();
   if (!tile) {
     StageManager::Instance()->SetBonusPoint(0);

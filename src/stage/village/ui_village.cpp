@@ -234,19 +234,23 @@ void UIVillage::SetCurrentSelectedAge(std::function<void(bool)> action) {
 }
 
 Routine UIVillage::SettleProc(std::function<void(bool)> action) {
-  while (!_canScroll) co_await NextFrame{};
-  if (_selectedId != _currentId) {
-    _canScroll = false;
-    _listView.SetFocusOnCenter(
-        _currentId, [this] { _canScroll = true; }, true);
-    while (!_canScroll) co_await NextFrame{};
-    SelectSavedAge();
-    PlayBgm();
-    SetAgeTitle(true);
-    IngameUIController::Instance()->OffBestScore();
-  }
+  Routine settle = ReturnToCurrentAge();
+  co_await settle;
   if (action) action(true);
   _listView.SetCenter(_currentId);
+}
+
+Routine UIVillage::ReturnToCurrentAge() {
+  while (!_canScroll) co_await NextFrame{};
+  if (_selectedId == _currentId) co_return;
+  _canScroll = false;
+  _listView.SetFocusOnCenter(
+      _currentId, [this] { _canScroll = true; }, true);
+  while (!_canScroll) co_await NextFrame{};
+  SelectSavedAge();
+  PlayBgm();
+  SetAgeTitle(true);
+  IngameUIController::Instance()->OffBestScore();
 }
 
 }  // namespace km

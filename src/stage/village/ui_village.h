@@ -66,6 +66,8 @@ class UIVillage : public SingletonBase<UIVillage> {
   void ArrowCheck();
   /// Brings the current tile to rest in the middle, for a deal; then calls `action` with true.
   void SetCurrentSelectedAge(std::function<void(bool)> action);
+  /// Waits for a scroll to settle, and scrolls back to the current tile when another is on show.
+  Routine ReturnToCurrentAge();
 
   // Look and sound.
   /// Music, backdrop, board colour and slot marks of the selected age.
