@@ -43,15 +43,24 @@ void KillAfterWrites(const std::filesystem::path& dataFolder, int writes) {
   throw std::runtime_error("the game has ended by itself");
 }
 
-// A record that lacks its starting gift gets it at the launch, and is saved. Each run is killed a few writes later.
-TEST(RealKill, ASaveThatIsCutShortLeavesTheOldRecordOrTheNew) {
-  const std::string filler(4000, 'x');  // spreads the record over several pages of the database
-  Game game({.start = GameOptions::Start::Title});
+/// A record that lacks its starting gift, which it gets at the launch and saves, spread over several pages.
+CPlayerData SaveRecordWithoutGift(const Game& game) {
   CPlayerData old = game.StoredRecord();
   old._isInitMagic = false;
   old._magicItemCount = 3;
-  old._syncID = filler;
+  old._syncID = std::string(4000, 'x');
   SecurePrefs::SetString(GameManager::FILENAME, ConvertData::SaveData(old.ToJson()));
+  return old;
+}
+
+bool HasGift(const CPlayerData& found, const CPlayerData& old) {
+  return found._magicItemCount == old._magicItemCount + PlayerState::kStartingBoosters && found._syncID == old._syncID;
+}
+
+// Each run is killed a few writes later.
+TEST(RealKill, ASaveThatIsCutShortLeavesTheOldRecordOrTheNew) {
+  Game game({.start = GameOptions::Start::Title});
+  const CPlayerData old = SaveRecordWithoutGift(game);
 
   CPlayerData found = old;
   int kills = 0;
@@ -62,8 +71,26 @@ TEST(RealKill, ASaveThatIsCutShortLeavesTheOldRecordOrTheNew) {
     found = game.StoredRecord();
   }
   EXPECT_GT(kills, 2);
-  EXPECT_EQ(found._magicItemCount, 3 + PlayerState::kStartingBoosters);
-  EXPECT_EQ(found._syncID, filler);
+  EXPECT_TRUE(HasGift(found, old));
+}
+
+// Too slow for every run. Each kill lands on another of the first writes of a launch, before and after the save.
+TEST(RealKill, DISABLED_TwoHundredKillsEachLeaveARecord) {
+  constexpr int kKills = 200, kWritesReached = 16;
+  Game game({.start = GameOptions::Start::Title});
+  int oldFound = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    const CPlayerData old = SaveRecordWithoutGift(game);
+    game.Kill();
+    KillAfterWrites(game.Folder(), kill % kWritesReached);
+    game.Launch();
+    const CPlayerData found = game.StoredRecord();
+    oldFound += found == old;
+    ASSERT_TRUE(found == old || HasGift(found, old)) << "after kill " << kill;
+  }
+  // Else no kill landed after the save.
+  EXPECT_LT(oldFound, kKills);
+  RecordProperty("old records found", oldFound);
 }
 
 }  // namespace
