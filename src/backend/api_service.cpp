@@ -13,8 +13,8 @@ constexpr int64_t kKeptLogs = 20;
 
 // An order is paid once it has a transaction id; a reason without one means that it was cancelled.
 constexpr const char* kTables[] = {
-    "CREATE TABLE IF NOT EXISTS orders(order_id TEXT PRIMARY KEY, time TEXT, user_id TEXT, store_type INTEGER,"
-    " product_id TEXT, transaction_id TEXT UNIQUE, cancel_reason TEXT)",
+    ("CREATE TABLE IF NOT EXISTS orders(order_id TEXT PRIMARY KEY, time TEXT, user_id TEXT, store_type INTEGER,"
+     " product_id TEXT, transaction_id TEXT UNIQUE, cancel_reason TEXT)"),
     "CREATE TABLE IF NOT EXISTS user_data(uid TEXT, key TEXT, base64 TEXT NOT NULL, PRIMARY KEY(uid, key))",
     "CREATE TABLE IF NOT EXISTS logins(session TEXT, date TEXT, store_type INTEGER, PRIMARY KEY(session, date))",
     "CREATE TABLE IF NOT EXISTS logs(id INTEGER PRIMARY KEY, time TEXT, session TEXT, message TEXT)",

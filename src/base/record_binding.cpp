@@ -89,6 +89,7 @@ Value StoreList(Graph& graph, const Type& item, std::vector<Value> items) {
 Value StoreDictionary(Graph& graph, const Type& key, const Type& value, std::vector<std::pair<Value, Value>> pairs) {
   const Type pairType = GenericOf("KeyValuePair`2", Argument(key) + "," + Argument(value));
   std::vector<Value> items;
+  items.reserve(pairs.size());
   for (auto& pair : pairs) {
     items.push_back(StoreObject(graph, {.type = pairType,
                                         .isInline = true,

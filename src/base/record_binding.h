@@ -140,6 +140,7 @@ struct Binding<std::optional<T>> {
 template <class T, class Range>
 std::vector<Value> StoreItems(Graph& graph, const Range& range) {
   std::vector<Value> items;
+  items.reserve(std::size(range));
   for (const auto& item : range) items.push_back(Binding<T>::Store(graph, item));
   return items;
 }
@@ -193,6 +194,7 @@ struct Binding<std::map<K, V>> {
   static Type Declared() { return DictionaryOf(Binding<K>::Declared(), Binding<V>::Declared()); }
   static Value Store(Graph& graph, const std::map<K, V>& map) {
     std::vector<std::pair<Value, Value>> pairs;
+    pairs.reserve(map.size());
     for (const auto& [key, value] : map)
       pairs.push_back({Binding<K>::Store(graph, key), Binding<V>::Store(graph, value)});
     return StoreDictionary(graph, Binding<K>::Declared(), Binding<V>::Declared(), std::move(pairs));

@@ -72,6 +72,7 @@ bool IsSmallKana(char32_t code) {
 void Measure(std::vector<Character>& characters, const Font& font) {
   [[maybe_unused]] static const bool kReady = (init_linebreak(), true);
   std::vector<utf32_t> codes;
+  codes.reserve(characters.size());
   for (const Character& character : characters) codes.push_back(character.code);
   std::vector<char> breaks(codes.size());
   set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());

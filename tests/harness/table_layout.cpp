@@ -1,5 +1,7 @@
 #include "harness/table_layout.h"
 
+#include <algorithm>
+
 #include "base/parse.h"
 #include "base/text.h"
 

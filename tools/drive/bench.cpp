@@ -168,9 +168,10 @@ double MeasureSpeedup() {
 std::string AsTable(const Json& report) {
   std::string table = fmt::format("{:<12}{:>12}{:>10}{:>14}{:>11}{:>12}\n", "ms", "cpu median", "cpu p99",
                                   "frame median", "frame p99", "draw calls");
-  for (const auto& [name, scene] : report["scenes"].items()) {
+  for (const auto& item : report["scenes"].items()) {
+    const Json& scene = item.value();
     const auto ms = [&scene](const char* key) { return scene[key].template get<double>(); };
-    table += fmt::format("{:<12}{:>12.3f}{:>10.3f}{:>14.2f}{:>11.2f}{:>12}\n", name, ms("cpu_ms_median"),
+    table += fmt::format("{:<12}{:>12.3f}{:>10.3f}{:>14.2f}{:>11.2f}{:>12}\n", item.key(), ms("cpu_ms_median"),
                          ms("cpu_ms_p99"), ms("frame_ms_median"), ms("frame_ms_p99"), scene["draw_calls"].get<int>());
   }
   return table + fmt::format("allocations in an idle frame: {}\nwithout drawing: {} times real time",

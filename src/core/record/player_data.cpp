@@ -1,6 +1,7 @@
 #include "core/record/player_data.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "base/date_time.h"

@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include <optional>
+
 #include "engine/audio/speaker.h"
 #include "engine/scene/component_type.h"
 #include "engine/time.h"

@@ -1,5 +1,7 @@
 #include "engine/draw/draw_list.h"
 
+#include <cmath>
+
 namespace km {
 namespace {
 
@@ -53,7 +55,9 @@ struct Polygon {
 
 std::array<std::uint8_t, 4> Premultiplied(const DrawList::Paint& paint) {
   const float alpha = Clamp01(paint.color.a);
-  const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f); };
+  const auto byte = [alpha](float channel) {
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * alpha * 255));
+  };
   // Light is colour that hides nothing.
   return {byte(paint.color.r), byte(paint.color.g), byte(paint.color.b), byte(paint.additive ? 0 : 1)};
 }

@@ -101,9 +101,9 @@ Routine EventCardManager::SetEventCard(std::vector<int> faces) {
 }
 
 void EventCardManager::DealCard(int index, int face) {
-  const auto column = static_cast<float>(index / _eventInfo._height);
-  const auto row = static_cast<float>(index % _eventInfo._height);
-  const Vec3 slot{_eventInfo._posX + _eventInfo._intervalX * column, _eventInfo._posY - _eventInfo._intervalY * row, 0};
+  const int column = index / _eventInfo._height, row = index % _eventInfo._height;
+  const Vec3 slot{_eventInfo._posX + _eventInfo._intervalX * static_cast<float>(column),
+                  _eventInfo._posY - _eventInfo._intervalY * static_cast<float>(row), 0};
   _eventCardList.emplace_back(ObjectPool::Take<EventCard>(POOL_NAME::EVENTCARD))
       ->InitEventCard(_center, slot, face, _eventInfo._sizeX, _eventInfo._sizeY, index);
 }

@@ -17,7 +17,7 @@ namespace km::WebProtocol {
 class BaseRequestHandler {
  public:
   /// False when the queue is full: the command is dropped and takes no sequence number.
-  bool _AddReqeust(std::string command, const Json& record);
+  bool _AddReqeust(std::string command, const Json& record);  // NOLINT(bugprone-reserved-identifier)
   bool Empty() const { return requestQueue.empty(); }
   CommandData Dequeue();
 
@@ -75,11 +75,13 @@ class BaseWebClient {
   std::optional<RequestInfo> requestInfo;
 
  private:
+  // NOLINTBEGIN(bugprone-reserved-identifier)
   void _EngineRequestFinish();
   void _RequestCheck();
   void _Request_Step1();
   void _EngineRequest(std::string body);
   void _ResponseCheck();
+  // NOLINTEND(bugprone-reserved-identifier)
   void Deliver();
   void Fail(const std::exception& error);
 

@@ -1,5 +1,7 @@
 #include "platform/local/local_store.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 

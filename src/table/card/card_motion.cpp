@@ -166,7 +166,7 @@ Tween CCard::TransMove(Vec3 target, float duration, bool isScale) {
 }
 
 Tween CCard::TransChildLocalMove(Vec3 target, float duration) {
-  const Tween all = Tween::Sequence(GetNode());
+  Tween all = Tween::Sequence(GetNode());
   for (const CCard* card : GetChildTreeAll()) all.Insert(0, Tween::LocalMove(card->GetNode(), target, duration));
   return all;
 }
