@@ -1,7 +1,5 @@
 #include "engine/draw/draw_list.h"
 
-#include <cmath>
-
 namespace km {
 namespace {
 
@@ -55,8 +53,9 @@ struct Polygon {
 
 std::array<std::uint8_t, 4> Premultiplied(const DrawList::Paint& paint) {
   const float alpha = Clamp01(paint.color.a);
+  // Never negative, so the cast rounds; a call of lround would cost more for each paint.
   const auto byte = [alpha](float channel) {
-    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * alpha * 255));
+    return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
   };
   // Light is colour that hides nothing.
   return {byte(paint.color.r), byte(paint.color.g), byte(paint.color.b), byte(paint.additive ? 0 : 1)};
