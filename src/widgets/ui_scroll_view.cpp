@@ -25,16 +25,18 @@ void MovePanel(Node& node, Vec2 offset) {
   if (auto* panel = node.Get<UIPanel>()) panel->SetClipOffset(panel->ClipOffset() - offset);
 }
 
-void AddBounds(const Node& node, const Node& space, std::optional<Rect>& bounds) {
+/// `toSpace` leads from the parent of `node` to the space of the bounds: going down the tree needs no inversion.
+void AddBounds(const Node& node, const glm::mat4& toSpace, std::optional<Rect>& bounds) {
   if (!node.IsActiveSelf()) return;
+  const glm::mat4 nodeToSpace = toSpace * node.LocalMatrix();
   if (const UIRect* widget = UIRect::Of(node); widget && !widget->IsPanel() && widget->IsEnabled()) {
     const Rect local = widget->LocalRect();
     for (const Vec2 corner : {local.min, local.max}) {
-      const Vec2 point = space.WorldToLocal(node.LocalToWorld({corner, 0}));
+      const Vec2 point = nodeToSpace * Vec4(corner, 0, 1);
       bounds = bounds.value_or(Rect{point, point}).Union({point, point});
     }
   }
-  for (int i = 0; i < node.ChildCount(); ++i) AddBounds(*node.ChildAt(i), space, bounds);
+  for (int i = 0; i < node.ChildCount(); ++i) AddBounds(*node.ChildAt(i), nodeToSpace, bounds);
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ UIPanel& UIScrollView::Panel() const { return *Child<UIPanel>(""); }
 
 Rect UIScrollView::ContentBounds() const {
   std::optional<Rect> bounds;
-  for (int i = 0; i < GetNode().ChildCount(); ++i) AddBounds(*GetNode().ChildAt(i), GetNode(), bounds);
+  for (int i = 0; i < GetNode().ChildCount(); ++i) AddBounds(*GetNode().ChildAt(i), glm::mat4(1), bounds);
   return bounds.value_or(Panel().LocalRect());
 }
 

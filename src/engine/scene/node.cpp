@@ -204,13 +204,15 @@ Vec3 Node::WorldToLocal(Vec3 point) const {
 }
 
 const glm::mat4& Node::WorldMatrix() const {
-  if (std::exchange(_worldStale, false)) {
-    glm::mat4 local = glm::mat4_cast(_rotation);
-    for (int axis = 0; axis < 3; ++axis) local[axis] *= _scale[axis];
-    local[3] = Vec4(_position, 1);
-    _world = _parent ? _parent->WorldMatrix() * local : local;
-  }
+  if (std::exchange(_worldStale, false)) _world = _parent ? _parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
   return _world;
+}
+
+glm::mat4 Node::LocalMatrix() const {
+  glm::mat4 local = glm::mat4_cast(_rotation);
+  for (int axis = 0; axis < 3; ++axis) local[axis] *= _scale[axis];
+  local[3] = Vec4(_position, 1);
+  return local;
 }
 
 void Node::InvalidateWorld() {

@@ -128,6 +128,8 @@ class Node final : public Object {
   Vec3 LocalToWorld(Vec3 point) const;
   Vec3 WorldToLocal(Vec3 point) const;
   const glm::mat4& WorldMatrix() const;
+  /// From this node's space to its parent's.
+  glm::mat4 LocalMatrix() const;
 
  private:
   friend class Scenes;
