@@ -163,3 +163,8 @@ void Desktop::Drag(const Sight& from, const Sight& held, const Sight& dropped) {
 }
 
 }  // namespace km
+
+// These tests drive the real program, which keeps its own leak check. Their own process ends with the threads of the
+// rehearsal's sound, network and backend still winding down, and LeakSanitizer's stop of every thread at exit then
+// crashes now and then, after the tests have passed.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }

@@ -286,14 +286,16 @@ TEST_F(VillageTest, TransfersQueueAndOutliveALostMarker) {
   EXPECT_EQ(Stored(), (Progress{STONE_AGE, 1, 250}));
 }
 
-TEST_F(VillageTest, ATransferWithoutACurrentTilePoursNothingAndEnds) {
+TEST_F(VillageTest, ATransferWithoutACurrentTileBringsThePlayersAgeBackAndPoursIntoIt) {
   Game& game = Start({STONE_AGE, 0, 100});
   Village().NextNewAge();
   ASSERT_FALSE(Village()._currentAge);
   Ui().GiveupPoint(300);
   game.WaitUntil("the end of the transfer", [] { return !Ui()._isLevelUpPointProc; });
   game.WaitForLobby();
-  EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 100}));
+  ASSERT_TRUE(Village()._currentAge);
+  EXPECT_EQ(Village()._currentAge->_ageKind, STONE_AGE);
+  EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 400}));
   EXPECT_EQ(Stage()._point, 0);
 }
 
