@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include "base/log.h"
+
 namespace km {
 namespace {
 
@@ -43,8 +45,14 @@ Database::Database(const std::filesystem::path& path) : _connection(nullptr, sql
   _connection.reset(connection);
   Check(status);
   sqlite3_busy_timeout(connection, kBusyMilliseconds);
-  Execute("PRAGMA synchronous = NORMAL");
+  // Under NORMAL a power loss can take back a commit that was reported done, such as a paid purchase; FULL syncs the
+  // log at every commit.
+  Execute("PRAGMA synchronous = FULL");
   Execute("PRAGMA journal_mode = WAL");
+  const Row synchronous = Execute("PRAGMA synchronous").at(0);
+  const Row journal = Execute("PRAGMA journal_mode").at(0);
+  Log::Info("{} is open with synchronous {} and journal {}", path.filename().string(),
+            std::get<int64_t>(synchronous.at(0)), std::get<std::string>(journal.at(0)));
 }
 
 std::vector<Database::Row> Database::Execute(const char* sql, const Row& parameters) {

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "popups/daily/ui_popup_daily.h"
 #include "popups/daily/ui_popup_daily_mission.h"
+#include "popups/daily/ui_popup_reward.h"
 #include "popups/open_popup.h"
 #include "services/gifts/firebase_message_manager.h"
 #include "stage/ingame_ui_controller.h"
@@ -18,6 +19,11 @@ bool IsDailyDrawDue() { return GameManager::GetLocalTime().Date() >= DateTime(Pl
 
 /// The missions popup goes on to the gifts by itself when it closes.
 void RunMissionStep(bool recount) {
+  // A streak reward that the game was closed on comes first.
+  if (UIPopupReward::IsStreakRewardOwed()) {
+    const auto again = [recount](int) { RunMissionStep(recount); };
+    return OpenPopup<UIPopupReward>("ui_popup_reward", again, REWARD_KIND::WINS_IN_A_ROWS);
+  }
   const bool isNewPeriod = GameManager::Instance()->IsDailymissionInit();
   if (!isNewPeriod && recount) IngameUIController::Instance()->RefreshDailyMissionValue();
   if (!isNewPeriod && !UIPopupDailyMission::IsRewardWaiting()) {

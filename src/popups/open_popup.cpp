@@ -12,11 +12,11 @@ void PayMissionReward(int answer) {
   OpenPopup<UIPopupReward>("ui_popup_reward", {}, REWARD_KIND::DAILY_MISSION);
 }
 
-void OfferVideo(std::string_view textId, std::function<void(bool)> onAccepted) {
+void OfferVideo(std::string_view textId, std::function<void(bool)> onAccepted, std::function<void()> keepBought) {
   const auto onChoice = [onAccepted = std::move(onAccepted)](int choice) {
     if (choice != UIPopupShowAds::kDeclined) onAccepted(choice == UIPopupShowAds::kTicketSpent);
   };
-  OpenPopup<UIPopupShowAds>("ui_popup_showads", onChoice, GameText(textId));
+  OpenPopup<UIPopupShowAds>("ui_popup_showads", onChoice, GameText(textId), std::move(keepBought));
 }
 
 }  // namespace km

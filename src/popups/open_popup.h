@@ -19,7 +19,9 @@ void OpenPopup(const std::string& name, std::function<void(int answer)> next, Ar
 /// The missions popup's follow-up: opens the reward when its answer asks for that.
 void PayMissionReward(int answer);
 
-/// Asks whether to watch a video for what `textId` describes. `onAccepted` learns whether a ticket was spent instead.
-void OfferVideo(std::string_view textId, std::function<void(bool ticketSpent)> onAccepted);
+/// Asks whether to watch a video for what `textId` describes. `onAccepted` learns whether a ticket was spent instead;
+/// `keepBought`, if any, stores what the ticket bought together with its spending.
+void OfferVideo(std::string_view textId, std::function<void(bool ticketSpent)> onAccepted,
+                std::function<void()> keepBought = {});
 
 }  // namespace km

@@ -144,6 +144,8 @@ class CardManager : public SingletonBase<CardManager> {
   /// May drop a letter at a card's world position.
   void CheckHolidayEvent(Vec3 pos);
   void ShowLuckyBagAppear(bool isShow, int addIndex, float x, float y);
+  /// Drops again, from the stock, a bag that the game ended on before it was opened.
+  void DropOwedLetter();
 
   /// All cards, by their index.
   CardPile _wholeCardList;

@@ -163,6 +163,18 @@ TEST(PlayerRecord, APreferenceFileOfRandomBytesIsKeptAndTheGameStarts) {
   EXPECT_TRUE(std::ranges::count(files, noise) == 1);
 }
 
+TEST(PlayerRecord, EveryDatabaseOfTheGameAndTheBackendSyncsEachCommit) {
+  Game game(AtTitle());
+  std::vector<std::string> databases;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(game.Folder())) {
+    if (entry.path().extension() == ".db") databases.push_back(entry.path().filename());
+  }
+  EXPECT_THAT(databases, testing::UnorderedElementsAre("prefs.db", "backend.db"));
+  // Two is FULL: the log reaches the disk before a commit is reported.
+  for (const std::string& name : databases)
+    EXPECT_TRUE(game.Logged(name + " is open with synchronous 2 and journal wal"));
+}
+
 TEST(PlayerRecord, AMergeReplacesProgressAndKeepsThePurchasesOfBothSides) {
   Game game(AtTitle({.record = [](CPlayerData& record) { record._isNoBanner = true; }}));
   CPlayerData downloaded = CPlayerData::Fresh();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
 #include <set>
 
 #include "core/game_manager.h"
@@ -133,6 +134,42 @@ TEST_F(SpringTest, TheLastLetterDropsDuringPlayAndTheBoardPaysOnce) {
   game.Back();
   game.WaitForLobby();
   EXPECT_EQ(game.StoredRecord()._magicItemCount, magics + 25);
+}
+
+TEST(SpringEndTest, ABagThatTheGameEndsOnIsOpenedAfterTheNextStartAndCountsOnce) {
+  const auto dropped = [](const CPlayerData& record) {
+    const std::vector<int>& counts = record._userHolidayEvent.getStringCount;
+    return std::accumulate(counts.begin(), counts.end(), 0);
+  };
+  for (const bool kills : {false, true}) {
+    SCOPED_TRACE(kills ? "killed" : "closed");
+    Game game{{.now = kApril, .record = SeeTheBoard}};
+    TablePlayer table(game);
+    table.StartDeal();
+    table.Arrange({.columns = {"-D9 S1", "-H9 H1"}});
+    Letters().IsPercent100 = true;
+    game.Wait(31);
+    table.Tap("S1");
+    game.WaitForPopup("ui_popup_luckybag");
+    kills ? game.Kill() : game.Quit();
+
+    // A closed game comes back to its deal, and a killed one to the lobby.
+    game.Relaunch();
+    game.WaitForPopup("ui_popup_luckybag");
+    EXPECT_EQ(dropped(game.StoredRecord()), 0);
+    game.Tap("ui_popup_luckybag/Btn");
+    game.WaitUntil("the letter to land", [&] { return game.CanTap("ui_popup_luckybag/Btn"); });
+    game.Tap("ui_popup_luckybag/Btn");
+    game.WaitUntil("the bag to close", [&] { return game.TopPopup() != "ui_popup_luckybag"; });
+    EXPECT_EQ(StageManager::Instance()->_gameStatus, kills ? GAME_STATUS::LOBBY : GAME_STATUS::PLAY);
+    EXPECT_EQ(dropped(game.StoredRecord()), 1);
+
+    game.Kill();
+    game.Relaunch();
+    game.Wait(2);
+    EXPECT_NE(game.TopPopup(), "ui_popup_luckybag");
+    EXPECT_EQ(dropped(game.StoredRecord()), 1);
+  }
 }
 
 TEST_F(SpringTest, TwoDealsPlayedWithoutALetterMakeTheNextCertainAndALeftOneIsNoSuchDeal) {

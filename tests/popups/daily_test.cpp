@@ -100,6 +100,52 @@ TEST(DailyPopups, ATicketBuysASecondCardAndNoThird) {
   EXPECT_EQ(game.StoredRecord()._rewardVideoSkipCount, 4);
 }
 
+TEST(DailyPopups, ACardBoughtIsStillOfferedAfterTheGameEndsAndOnlyThen) {
+  struct Case {
+    bool withTicket, kills;
+  };
+  for (const Case& end : {Case{true, false}, Case{true, true}, Case{false, true}}) {
+    SCOPED_TRACE(fmt::format("{} {}", end.withTicket ? "ticket" : "video", end.kills ? "killed" : "closed"));
+    Game game({.start = GameOptions::Start::NewPlayer});
+    game.WaitForPopup("ui_popup_daily");
+    const int tickets = end.withTicket ? 5 : 0;
+    PlayerRecord()._rewardVideoSkipCount = tickets;
+    SavePlayerRecord();
+    Pick(game, CardWith(game, false));
+    game.Tap("AdsBtn");
+    if (end.withTicket) {
+      DoubleTap(game, "VideoSkip");
+    } else {
+      game.Tap("ui_popup_showads/Ok");
+      WatchVideo(game);
+    }
+    game.Wait(0.5f);
+    end.kills ? game.Kill() : game.Quit();
+    game.Relaunch();
+
+    game.WaitForPopup("ui_popup_daily");
+    const int before = BoosterTotal(PlayerRecord()), first = CardWith(game, false);
+    int amount = Pick(game, first);
+    game.WaitUntil("the button", [&] { return game.CanTap("AdsBtn"); });
+    EXPECT_FALSE(game.IsShown("AdsBtn/Sprite"));
+    game.Tap("AdsBtn");
+    game.Wait(3);
+    amount += Pick(game, CardWith(game, false, first));
+    game.WaitUntil("the button", [&] { return game.CanTap("RecvBtn"); });
+    game.Tap("RecvBtn");
+    EXPECT_EQ(BoosterTotal(game.StoredRecord()), before + amount);
+    EXPECT_EQ(game.StoredRecord()._rewardVideoSkipCount, end.withTicket ? tickets - 1 : 0);
+
+    // Bought once: the next day's card costs a ticket again.
+    game.SetClock(game.Now().AddDays(1));
+    game.Relaunch();
+    game.WaitForPopup("ui_popup_daily");
+    Pick(game, CardWith(game, false));
+    game.Tap("AdsBtn");
+    game.WaitForPopup("ui_popup_showads");
+  }
+}
+
 TEST(DailyPopups, APointCardIsPouredIntoTheVillageBeforeTheMissions) {
   for (std::uint64_t seed = 1; seed < 20; ++seed) {
     Game game({.start = GameOptions::Start::NewPlayer, .seed = seed});

@@ -1,5 +1,6 @@
 #include "core/data/data_manager.h"
 #include "popups/daily/ui_popup_daily_mission.h"
+#include "popups/popup_helpers.h"
 #include "stage/result/result_bonus.h"
 #include "stage/village_fixture.h"
 
@@ -205,6 +206,34 @@ TEST_F(ResultTest, EveryHundredthWinInARowIsRewarded) {
     Game& game = Start({RUSSIA, 0, 0}, [&](CPlayerData& record) { record._winningStreakPoint = earlierWins; });
     WinAndPour(100);
     EXPECT_EQ(game.TopPopup(), earlierWins == 99 ? "ui_popup_reward" : "");
+  }
+}
+
+TEST_F(ResultTest, AStreakRewardThatTheGameEndsOnIsPaidOnceAfterTheNextStart) {
+  enum class End { ClosedOnThePopup, KilledOnThePopup, KilledWhileCounting };
+  for (const End end : {End::ClosedOnThePopup, End::KilledOnThePopup, End::KilledWhileCounting}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    Game& game = Start({RUSSIA, 0, 0}, [&](CPlayerData& record) { record._winningStreakPoint = 99; });
+    const int hints = PlayerRecord()._hintItemCount;
+    if (end == End::KilledWhileCounting) {
+      Win(100);
+      game.WaitUntil("the count", [&] { return game.IsShown("FirstBtns"); });
+    } else {
+      WinAndPour(100);
+      game.WaitForPopup("ui_popup_reward");
+    }
+    end == End::ClosedOnThePopup ? game.Quit() : game.Kill();
+
+    game.Relaunch();
+    game.WaitForPopup("ui_popup_reward");
+    EXPECT_EQ(game.StoredRecord()._hintItemCount, hints);
+    DoubleTap(game, "ui_popup_reward/GetBtn");
+    game.WaitUntil("the reward", [&] { return game.TopPopup() != "ui_popup_reward"; });
+    EXPECT_EQ(game.StoredRecord()._hintItemCount, hints + 10);
+    game.Relaunch();
+    game.Wait(2);
+    EXPECT_NE(game.TopPopup(), "ui_popup_reward");
+    EXPECT_EQ(game.StoredRecord()._hintItemCount, hints + 10);
   }
 }
 

@@ -20,6 +20,7 @@ namespace km {
 namespace {
 
 constexpr int kWarmUpFrames = 50, kMeasuredFrames = 300;
+constexpr int kMeasuredSaves = 1000;
 /// Into the deal: enough for cards on every kind of pile.
 constexpr int kMovesPlayed = 25;
 
@@ -29,6 +30,12 @@ double SecondsOf(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// In milliseconds, to the microsecond.
+double Percentile(std::vector<double> seconds, size_t percent) {
+  std::ranges::sort(seconds);
+  return std::round(seconds.at((seconds.size() - 1) * percent / 100) * 1e6) / 1e3;
 }
 
 /// The frames of one scene.
@@ -52,12 +59,6 @@ class Samples {
   }
 
  private:
-  /// In milliseconds, to the microsecond.
-  static double Percentile(std::vector<double> seconds, size_t percent) {
-    std::ranges::sort(seconds);
-    return std::round(seconds.at((seconds.size() - 1) * percent / 100) * 1e6) / 1e3;
-  }
-
   std::vector<double> _cpu, _frame;
   int _drawCalls = 0;
 };
@@ -153,6 +154,17 @@ void MeasureDeal(Json& scenes) {
   scenes["transfer"] = Measure(game, [](int) { return !GameManager::Instance()->CAN_CLICK; });
 }
 
+/// Saves of the player record, each one a transaction of the preferences that reaches the disk.
+Json MeasureSaves() {
+  Game game(Veteran());
+  std::vector<double> seconds;
+  for (int save = 0; save < kMeasuredSaves; ++save) {
+    PlayerRecord().SetHintItem(1);
+    seconds.push_back(SecondsOf([] { SavePlayerRecord(); }));
+  }
+  return {{"ms_median", Percentile(seconds, 50)}, {"ms_p99", Percentile(seconds, 99)}};
+}
+
 /// Seconds of the game in one of ours, over a deal that is played from the lobby to its result and never drawn.
 double MeasureSpeedup() {
   Game game(Veteran());
@@ -174,8 +186,12 @@ std::string AsTable(const Json& report) {
     table += fmt::format("{:<12}{:>12.3f}{:>10.3f}{:>14.2f}{:>11.2f}{:>12}\n", item.key(), ms("cpu_ms_median"),
                          ms("cpu_ms_p99"), ms("frame_ms_median"), ms("frame_ms_p99"), scene["draw_calls"].get<int>());
   }
-  return table + fmt::format("allocations in an idle frame: {}\nwithout drawing: {} times real time",
-                             report["idle_allocations"].get<double>(), report["speedup"].get<double>());
+  const Json& save = report["save"];
+  return table + fmt::format(
+                     "allocations in an idle frame: {}\nwithout drawing: {} times real time\n"
+                     "a save of the player record: {:.3f} ms median, {:.3f} ms p99",
+                     report["idle_allocations"].get<double>(), report["speedup"].get<double>(),
+                     save["ms_median"].get<double>(), save["ms_p99"].get<double>());
 }
 
 }  // namespace
@@ -186,6 +202,7 @@ std::string Bench(const std::function<std::int64_t()>& allocations, bool asJson)
   MeasureLobbyAndShop(report, allocations);
   MeasureDeal(report["scenes"]);
   report["speedup"] = MeasureSpeedup();
+  report["save"] = MeasureSaves();
   return asJson ? WriteJson(report, 2) : AsTable(report);
 }
 

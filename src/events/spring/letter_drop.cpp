@@ -38,12 +38,24 @@ void CardManager::CheckHolidayEvent(Vec3 pos) {
   if (_gameClear || _isMagicProc || StageManager::Instance()->_gameStatus != GAME_STATUS::PLAY) return;
   if (Time::Now() - _holidayCheckDeltaTime <= kSecondsBetweenChecks) return;
   _holidayCheckDeltaTime = Time::Now();
+  // The next letter waits until the bag of the last one is open.
+  if (UIPopupLuckyBag::OwedLetter()) return;
 
   const int letter = PlayerRecord()._userHolidayEvent.AppearAlphabet();
   if (letter == UserHolidayEvent::kNoLetter) return;
-  CountDroppedLetter();
-  SavePlayerRecord();
+  // The deal has used its letter in the same flush that keeps the letter owed.
+  SecurePrefs::Transaction([letter] {
+    CountDroppedLetter();
+    UIPopupLuckyBag::OweLetter(letter);
+    SavePlayerRecord();
+  });
   ShowLuckyBagAppear(true, letter, pos.x, pos.y);
+}
+
+void CardManager::DropOwedLetter() {
+  const std::optional<int> letter = UIPopupLuckyBag::OwedLetter();
+  const Vec3 stock = _backCardPos->Position();
+  if (letter) ShowLuckyBagAppear(true, *letter, stock.x, stock.y);
 }
 
 void CardManager::ShowLuckyBagAppear(bool isShow, int addIndex, float x, float y) {

@@ -4,6 +4,7 @@
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/storage/secure_prefs.h"
 #include "engine/motion/animation.h"
 #include "engine/random.h"
 #include "engine/scene/box_collider.h"
@@ -24,6 +25,8 @@ constexpr Vec3 kOwnedLift{0, 5, 0};
 constexpr float kOpeningSeconds = 1.5f;
 constexpr float kStartSpeed = 0.7f;
 
+constexpr const char* kOwedLetterKey = "HOLIDAY_LETTER_OWED";
+
 /// The letter swells on its way, and shrinks back as it lands.
 float FlightScale(float t) {
   constexpr float kPeak = 1.2f, kPeakAt = 0.7f;
@@ -40,6 +43,14 @@ void ShowSprite(UISprite& widget, std::string_view sprite) {
 
 std::string UIPopupLuckyBag::GetSpriteAlphabet(bool isHas, int iconIndex) {
   return FormatInvariant(isHas ? "A_{0}" : "I_{0}", iconIndex);
+}
+
+void UIPopupLuckyBag::OweLetter(int letter) { SecurePrefs::SetInt(kOwedLetterKey, letter); }
+
+std::optional<int> UIPopupLuckyBag::OwedLetter() {
+  const int letter = SecurePrefs::GetInt(kOwedLetterKey, UserHolidayEvent::kNoLetter);
+  if (letter == UserHolidayEvent::kNoLetter) return std::nullopt;
+  return letter;
 }
 
 void UIPopupLuckyBag::OnAwake() {
@@ -87,6 +98,8 @@ void UIPopupLuckyBag::OnClickBtnClose() {
 
 void UIPopupLuckyBag::OpenLuckyBag() {
   PlayerRecord()._userHolidayEvent.AddAlphabet(alphabetIndex);
+  // The save flushes both, so the letter is never owed and owned at once.
+  SecurePrefs::DeleteKey(kOwedLetterKey);
   SavePlayerRecord();
   StartRoutine(OpenProc());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/ui/ui_popup_base.h"
 
 namespace km {
@@ -14,6 +16,11 @@ class UIPopupLuckyBag : public UIPopupBase {
   void OnClickBtnOk();
   void OnClickBtnClose();
   static std::string GetSpriteAlphabet(bool isHas, int iconIndex);
+
+  /// A letter that has dropped is owed until its bag is opened, also across launches. Stored with the next flush, so
+  /// call it inside the transaction of the drop.
+  static void OweLetter(int letter);
+  static std::optional<int> OwedLetter();
 
  private:
   void OnAwake() override;

@@ -4,6 +4,7 @@
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/storage/secure_prefs.h"
 #include "engine/audio/audio.h"
 #include "engine/motion/animation.h"
 #include "engine/random.h"
@@ -39,6 +40,11 @@ constexpr Vec3 kLabelBesideMark{33, -4, 0}, kLabelAlone{0, -4, 0};
 constexpr float kPassedOverScale = 0.8f;
 constexpr int kBackOnTop = 200, kBackBehind = 18;
 constexpr int kShufflePasses = 5;
+
+/// A ticket spent on one more card buys it until the receive button, also across launches.
+constexpr const char* kOneMorePaidKey = "DAILY_ONE_MORE_PAID";
+
+bool IsOneMorePaid() { return SecurePrefs::GetInt(kOneMorePaidKey) == 1; }
 
 /// Progress a second.
 constexpr float kDealSpeed = 1.5f, kTurnSpeed = 2, kRevealSpeed = 3, kScaleSpeed = 5, kShuffleSpeed = 6;
@@ -157,7 +163,7 @@ Routine UIPopupDaily::TurnUpProc(int index, float speed) {
 }
 
 void UIPopupDaily::ShowButtons() {
-  const bool isFree = PlayerRecord()._isNoBanner;
+  const bool isFree = PlayerRecord()._isNoBanner || IsOneMorePaid();
   const bool hasVideo = AdsManager::Instance()->GetAdReady() && GameManager::Instance()->IsNetworkConnected();
   const bool offersMore = _selectedIndex.size() == 1 && (isFree || hasVideo);
   Child("popup/Bg/Note")->SetActive(false);
@@ -169,17 +175,22 @@ void UIPopupDaily::ShowButtons() {
 }
 
 void UIPopupDaily::ClickOnemore() {
-  if (PlayerRecord()._isNoBanner) return SetOneMoreCard();
+  if (PlayerRecord()._isNoBanner || IsOneMorePaid()) return SetOneMoreCard();
   if (!AdsManager::Instance()->GetAdReady()) {
     _adsBtn->Get<BoxCollider>()->SetEnabled(false);
     return _adsBtn->Child("Noads")->SetActive(true);
   }
-  OfferVideo("ads_bonjusitem", Bind([this](bool ticketSpent) {
+  // A ticket is spent in the flush that keeps what it bought; a watched video is kept as soon as it ends.
+  const auto keepBought = [] { SecurePrefs::SetInt(kOneMorePaidKey, 1); };
+  OfferVideo("ads_bonjusitem", Bind([this, keepBought](bool ticketSpent) {
                if (ticketSpent) return SetOneMoreCard();
-               AdsManager::Instance()->ShowAds(Bind([this](bool watched) {
-                 if (watched) SetOneMoreCard();
+               AdsManager::Instance()->ShowAds(Bind([this, keepBought](bool watched) {
+                 if (!watched) return;
+                 keepBought();
+                 SetOneMoreCard();
                }));
-             }));
+             }),
+             keepBought);
 }
 
 void UIPopupDaily::SetOneMoreCard() {
@@ -238,6 +249,8 @@ void UIPopupDaily::ClickRecv() {
   GameManager& game = *GameManager::Instance();
   if (isPoint) StageManager::Instance()->SetBonusPoint(game.GetFreePoint());
   PlayerRecord().SetDailyTime(GameManager::GetLocalTime().AddDays(1).Ticks());
+  // The save flushes this with the grant.
+  SecurePrefs::DeleteKey(kOneMorePaidKey);
   SavePlayerRecord();
 
   for (const Card& card : _cards) {

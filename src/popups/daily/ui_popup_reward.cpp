@@ -5,6 +5,7 @@
 #include "core/data/data_manager.h"
 #include "core/record/play_data.h"
 #include "core/sound/sound_manager.h"
+#include "core/storage/secure_prefs.h"
 #include "engine/scene/component_type.h"
 #include "popups/boosters.h"
 #include "services/ads/ads_manager.h"
@@ -19,7 +20,26 @@ namespace {
 const auto kType =
     ComponentType<UIPopupReward>("UIPopupReward").Handler("OnClickReward", &UIPopupReward::OnClickReward);
 
+/// How many streak rewards wait for their GET.
+constexpr const char* kOwedStreakRewardsKey = "WINS_IN_A_ROW_OWED";
+
 }  // namespace
+
+void UIPopupReward::OweStreakReward() {
+  SecurePrefs::SetInt(kOwedStreakRewardsKey, SecurePrefs::GetInt(kOwedStreakRewardsKey) + 1);
+}
+
+bool UIPopupReward::IsStreakRewardOwed() { return SecurePrefs::GetInt(kOwedStreakRewardsKey) > 0; }
+
+bool UIPopupReward::SettleStreakReward() {
+  const int owed = SecurePrefs::GetInt(kOwedStreakRewardsKey);
+  if (owed > 1) {
+    SecurePrefs::SetInt(kOwedStreakRewardsKey, owed - 1);
+  } else {
+    SecurePrefs::DeleteKey(kOwedStreakRewardsKey);
+  }
+  return owed > 0;
+}
 
 void UIPopupReward::Open(REWARD_KIND kind) {
   _kind = kind;
@@ -40,14 +60,15 @@ int UIPopupReward::Count() const {
 }
 
 void UIPopupReward::OnClickReward() {
-  GrantEveryBooster(Count());
   const bool isForMissions = _kind == REWARD_KIND::DAILY_MISSION;
-  if (isForMissions) {
-    PlayerRecord().SetGetRewardDailyMission(true);
-    IngameUIController::Instance()->OffMissionIcon();
-  }
+  // What is owed goes in the flush that pays it, so that an end at any moment pays it once.
+  SecurePrefs::Transaction([&] {
+    if (isForMissions || SettleStreakReward()) GrantEveryBooster(Count());
+    if (isForMissions) PlayerRecord().SetGetRewardDailyMission(true);
+    SavePlayerRecord();
+  });
+  if (isForMissions) IngameUIController::Instance()->OffMissionIcon();
   AppsFlyerManager::Instance()->SendEvent(isForMissions ? APPSFLYER_EVENT::DAILYMISSION : APPSFLYER_EVENT::WINSINAROW);
-  SavePlayerRecord();
   UpdateItem();
 }
 

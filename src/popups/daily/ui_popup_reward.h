@@ -13,9 +13,16 @@ class UIPopupReward : public UIPopupBase {
   void Open(REWARD_KIND kind);
   void OnClickReward();
 
+  /// A streak reward is owed from the win that reaches its milestone until its GET, also across launches. Stored with
+  /// the next flush, so call it inside the transaction of that win.
+  static void OweStreakReward();
+  static bool IsStreakRewardOwed();
+
  private:
   bool OnKeyBack() override { return false; }
   int Count() const;
+  /// Takes one owed streak reward off; false when none was owed.
+  static bool SettleStreakReward();
   void UpdateItem();
 
   REWARD_KIND _kind = REWARD_KIND::DAILY_MISSION;

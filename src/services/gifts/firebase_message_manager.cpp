@@ -11,6 +11,7 @@
 #include "core/game_manager.h"
 #include "core/storage/secure_prefs.h"
 #include "core/ui/notices.h"
+#include "events/spring/ui_popup_lucky_bag.h"
 #include "events/ui_event.h"
 #include "events/ui_popup_gem_pass.h"
 #include "platform/platform.h"
@@ -46,6 +47,14 @@ void CheckLiveEvent() {
 }
 
 void CheckLetterEvent() {
+  // A bag that the game ended on is opened first; it can only close once open.
+  if (const std::optional<int> letter = UIPopupLuckyBag::OwedLetter()) {
+    auto* bag = UIPopupBase::Push<UIPopupLuckyBag>("ui_popup_luckybag");
+    if (!bag) return;
+    bag->AddAlphabetItem(*letter);
+    bag->PopThen([](int) { CheckLetterEvent(); });
+    return;
+  }
   UserHolidayEvent& event = PlayerRecord()._userHolidayEvent;
   if (event.IsValidHolidayEvent() && (!event.IsShowFirstPopup || (event.IsClear() && !event.isGetReward))) {
     StageManager::Instance()->OnClickHolidayEvent();

@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/saturate.h"
 #include "core/sound/sound_manager.h"
+#include "core/storage/secure_prefs.h"
 #include "engine/audio/audio.h"
 #include "engine/motion/animation.h"
 #include "engine/scene/box_collider.h"
@@ -45,10 +46,13 @@ void CountWin(PlayData& player) {
   SocialManager::Instance()->ReportScore(player._bestWinningStreak, SocialManager::BestWinningStreakBoard());
 }
 
-void OfferStreakReward() {
+bool IsStreakMilestone(int streak) {
   const int interval = RemoteConfig()._winsInARowBiasValue;
-  if (interval <= 0 || PlayerRecord()._winningStreakPoint % interval != 0) return;
-  OpenPopup<UIPopupReward>("ui_popup_reward", {}, REWARD_KIND::WINS_IN_A_ROWS);
+  return interval > 0 && streak % interval == 0;
+}
+
+void OfferStreakReward() {
+  if (UIPopupReward::IsStreakRewardOwed()) OpenPopup<UIPopupReward>("ui_popup_reward", {}, REWARD_KIND::WINS_IN_A_ROWS);
 }
 
 }  // namespace
@@ -67,12 +71,15 @@ void IngameUIController::EndCelebration() {
 
 void IngameUIController::OpenResult() {
   PlayData& player = PlayerRecord();
-  CountWin(player);
-  player._userVipPass.Init();
-  VipPassData& week = player._userVipPass.GetCurrentWeekendEventData();
-  week.AddGem(RemoteConfig()._resultGem);
-  SavePlayerRecord();
-  StageManager::Instance()->SetGemPassEndTime(week.endTicks);
+  // The streak and the reward it may have earned are stored together; the reward is offered when the counting ends.
+  SecurePrefs::Transaction([&player] {
+    CountWin(player);
+    if (IsStreakMilestone(player._winningStreakPoint)) UIPopupReward::OweStreakReward();
+    player._userVipPass.Init();
+    player._userVipPass.GetCurrentWeekendEventData().AddGem(RemoteConfig()._resultGem);
+    SavePlayerRecord();
+  });
+  StageManager::Instance()->SetGemPassEndTime(player._userVipPass.GetCurrentWeekendEventData().endTicks);
   RefreshGemPassInfo();
   _isAgeClearShare = false;
   StartRoutine(ResultProc());

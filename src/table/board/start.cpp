@@ -129,6 +129,7 @@ void CardManager::StartSavedGame() {
   GameManager::Instance()->SetCanScrollDrag(false);
   OpenDeal();
   CheckWin();
+  DropOwedLetter();
 }
 
 void CardManager::ResetDeal() {
