@@ -9,6 +9,7 @@
 #include "gameserver/kestrelmoor_client.h"
 #include "gameserver/transport/coding.h"
 #include "harness/game.h"
+#include "platform/raw_listener.h"
 #include "platform/test_server.h"
 #include "services/social/facebook_manager.h"
 
@@ -89,6 +90,23 @@ TEST_F(GameServerTest, ACommandMatchesVectorsMadeOutsideAndTheSessionCarriesOn) 
     EXPECT_EQ(Envelope(later)["_SI"], "server-1");
   }
   EXPECT_FALSE(_game->Logged("player-1") || _game->Logged(kKey));
+}
+
+TEST_F(GameServerTest, ARequestCarriesNoHeaderButItsContentType) {
+  RawListener listener;
+  Client().StartGame(Note("start"));
+  Client().SetUrl(listener.Url("/HandlingMsg.aspx"));
+  _game->WaitUntil("the request", [&] { return listener.HasHeard(); });
+  _game->Step(3);
+
+  const std::vector<std::string> head = listener.Head();
+  ASSERT_FALSE(head.empty());
+  EXPECT_EQ(head[0], "POST /HandlingMsg.aspx HTTP/1.1");
+  EXPECT_THAT(std::vector(head.begin() + 1, head.end()),
+              testing::UnorderedElementsAre(fmt::format("Host: 127.0.0.1:{}", listener.Port()),
+                                            "Content-Type: application/json; charset=utf-8",
+                                            testing::MatchesRegex("Content-Length: [0-9]+")));
+  EXPECT_THAT(_heard, ElementsAre("start-")) << "an empty body is no reply";
 }
 
 TEST_F(GameServerTest, EveryCallSendsItsRecord) {
