@@ -127,7 +127,7 @@ TEST_F(GameServerTest, EveryCallSendsItsRecord) {
   const std::string extra =
       R"({"C01":3,"C02":true,"C03":true,"C04":true,"C05":false,"C06":false,"C07":true,"C08":true,"C09":1})";
   const std::string age = R"({"C01":3,"C02":2,"C03":150})", items = R"({"C01":4,"C02":5,"C03":6})";
-  const std::string play = R"({"C01":7,"C02":8,"C03":9})", event = R"({"C01":2,"C02":0,"C03":3})";
+  const std::string play = R"({"C01":7,"C02":8,"C03":9})", event = R"({"C01":2,"C02":0,"C03":3,"C04":""})";
   const std::string now = R"("2025-03-12 15:00:00")", yesterday = R"("2025-03-11 15:00:00")";
   const std::string daily = R"("2025-03-13 12:00:00")", share = R"("2020-01-02 03:04:05")";
   const std::string missions = R"({"C01":true,"C02":true,"C03":false,"C04":true,"C05":11,"C06":12,"C07":13,"C08":14,)"
@@ -144,6 +144,7 @@ TEST_F(GameServerTest, EveryCallSendsItsRecord) {
       {"UpdateAge", &C::UpdateAge, R"("R01":)" + age},
       {"UpdateExtra", &C::UpdateExtraInfo, R"("R01":)" + extra},
       {"CheckUserType", [](C& client, NetworkDelegate done) { client.CheckUserType(done, "who"); }, R"("R01":"who")"},
+      {"CheckUserType", [](C& client, NetworkDelegate done) { client.CheckUserType(done, ""); }, R"("R01":"")"},
       {"Synchronization", &C::Synchronization,
        fmt::format(R"("R01":77,"R02":{},"R03":{},"R04":{},"R05":{},"R06":{},"R07":{},"R08":{},"R09":{}}},"N10":{})",
                    extra, age, items, play, daily, now, share, missions + now, event)},
