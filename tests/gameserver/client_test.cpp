@@ -5,6 +5,8 @@
 
 #include "api/network_manager.h"
 #include "base/text.h"
+#include "core/config/firebase_database_manager.h"
+#include "core/data/message_manager.h"
 #include "core/game_manager.h"
 #include "gameserver/kestrelmoor_client.h"
 #include "gameserver/transport/coding.h"
@@ -227,6 +229,56 @@ TEST_F(GameServerTest, ThePublicDataCountsAsArrivedUnlessItFailed) {
   EXPECT_EQ(outcome(), "false -100 false") << "a success without the settings";
   _game->SetOnline(false);
   EXPECT_EQ(outcome(), "true none true");
+}
+
+TEST_F(GameServerTest, ThePublicDataIsReadInTheInvariantFormAndTakenWholeOrNotAtAll) {
+  MessageManager::Instance()->ChangeLanguage(LANGUAGE::GER);
+  Json config = Json::object();
+  for (const std::string& key :
+       SplitWords("ShareCoin FreePoint FreePointTime MarlquayBannerCount FullBannerCount_AOS AdsOrder_AOS "
+                  "BannerOrder_AOS OtherBannerIndex_AOS MarlquayBanner_AOS DailyHint1 DailyHint2 DailyUndo1 "
+                  "DailyUndo2 DailyShuffle Hint5 Hint25 Undo5 Undo25 Shuffle5 Shuffle25 SaveDeck CompleteOneCard "
+                  "CompleteThreeCard WinningBonus AgeCount")) {
+    config[key] = 42;
+  }
+  config.update({{"EventID_AOS", 1},
+                 {"FocusAdmobNewDelay_AOS", 1.5},
+                 {"BalloonDelay", 2.5},
+                 {"BalloonWait", 0.25},
+                 {"Version_AOS", "1.0.0"},
+                 {"MarketUrl_AOS", "https://market.example/kestrelmoor"},
+                 {"MarlquayUrl_AOS", "https://img.example/m.png"},
+                 {"EventStart_AOS", "2025-01-02 03:04:05"},
+                 {"EventEnd_AOS", "2025-02-02 03:04:05"}});
+  const auto reply = [](const Json& settings) {
+    Json notify = ParseJson(R"({"_E":0,"_M":null,"_R":true,"_P":null,"_SI":null})");
+    notify["N01"] = settings;
+    return Sealed(WriteJson(notify));
+  };
+  Json lacking = config;
+  lacking["ShareCoin"] = 7;
+  lacking["MarketUrl_AOS"] = "https://market.example/elsewhere";
+  lacking.erase("AgeCount");
+  _replies = {reply(config), reply(lacking)};
+
+  std::vector<bool> told;
+  const auto ask = [&] {
+    NetworkManager::Instance()->GetPublicData([&](bool result, const CPublicDataNotify*) { told.push_back(result); });
+    _game->Step(3);
+  };
+  ask();
+  const FireBaseDatabaseManager& settings = RemoteConfig();
+  EXPECT_EQ(settings._focusAdmobNewDelayCount, 1.5f);
+  EXPECT_EQ(settings._balloonDelayValue, 2.5f);
+  EXPECT_EQ(settings._balloonWaitSec, 0.25f);
+  EXPECT_EQ(settings._shareCoinCount, 42);
+
+  GameManager::Instance()->_noticeIndex = {3};
+  ask();
+  EXPECT_THAT(told, ElementsAre(true, false));
+  EXPECT_EQ(settings._shareCoinCount, 42);
+  EXPECT_EQ(GameManager::Instance()->_marketUrl, "https://market.example/kestrelmoor");
+  EXPECT_THAT(GameManager::Instance()->_noticeIndex, ElementsAre(3));
 }
 
 }  // namespace
