@@ -8,7 +8,9 @@
 namespace km {
 namespace {
 
-std::int64_t TicksOf(const std::string& date) { return DateTime::TryParse(date).value_or(DateTime()).Ticks(); }
+std::int64_t TicksOf(const std::optional<std::string>& date) {
+  return DateTime::TryParse(date.value_or("")).value_or(DateTime()).Ticks();
+}
 
 void Take(const CExtraInfo& settings, GameManager& game) {
   PlayData& record = game._playData;
@@ -60,7 +62,7 @@ void Take(const CDailyMissionInfo& missions, PlayData& record) {
 }  // namespace
 
 void GameManager::SetServer2Local(const CLoginNotify& login) {
-  _userNickName = login.strNickName;
+  _userNickName = login.strNickName.value_or("");
   if (login.cExtraInfo) Take(*login.cExtraInfo, *this);
   if (login.cAgeInfo) Take(*login.cAgeInfo, _playData);
   if (login.cItemInfo) Take(*login.cItemInfo, _playData);

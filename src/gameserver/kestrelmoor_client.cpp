@@ -26,6 +26,11 @@ CDailyMissionInfo Missions() {
   return CurrentMissionInfo(KestrelmoorClient::GetLocalTimeToString(PlayerRecord()._dailyMissionTime));
 }
 
+/// The social account's id and name are none until the player signs in there.
+std::optional<std::string> SocialText(const std::string& text) {
+  return text.empty() ? std::nullopt : std::optional(text);
+}
+
 /// What a synchronisation and a migration both carry.
 template <class Request>
 Request WholeProgress() {
@@ -99,7 +104,7 @@ void KestrelmoorClient::Synchronization(NetworkDelegate callback) {
 }
 
 void KestrelmoorClient::Login(NetworkDelegate callback) {
-  const CLoginRequest request{.strUID = FacebookManager::Instance()->_userId,
+  const CLoginRequest request{.strUID = SocialText(FacebookManager::Instance()->_userId),
                               .i64PID = NetworkManager::Instance()->_userPid,
                               .eStoreType = GetStoreType(),
                               .strLanguageCode = GetLanguageCode(),
@@ -134,8 +139,8 @@ void KestrelmoorClient::UpdateEvent(NetworkDelegate callback) {
 
 void KestrelmoorClient::Migration(NetworkDelegate callback) {
   auto request = WholeProgress<CMigrationRequest>();
-  request.strUID = FacebookManager::Instance()->_userId;
-  request.strName = FacebookManager::Instance()->_userName;
+  request.strUID = SocialText(FacebookManager::Instance()->_userId);
+  request.strName = SocialText(FacebookManager::Instance()->_userName);
   request.eStoreType = GetStoreType();
   request.strLanguageCode = GetLanguageCode();
   request.cDailyMissionInfo = Missions();

@@ -6,7 +6,7 @@
 #include "gameserver/progress_records.h"
 #include "gameserver/transport/base_records.h"
 
-// The requests to the game server and its replies. An empty text is one that is not there.
+// The requests to the game server and its replies. A text that is none stays off the wire; an empty one travels.
 
 namespace km {
 
@@ -25,39 +25,39 @@ struct CPublicDataRequest : WebProtocol::BaseRequest {
 };
 
 struct CCheckUserTypeRequest : WebProtocol::BaseRequest {
-  std::string strUID;
+  std::optional<std::string> strUID;
   KM_WIRE_ORDER(strUID);
 };
 
 struct CLoginRequest : WebProtocol::BaseRequest {
-  std::string strUID;
+  std::optional<std::string> strUID;
   std::int64_t i64PID = 0;
   ESTORE_TYPE eStoreType{};
-  std::string strLanguageCode;
-  std::string strLocalTime;
+  std::optional<std::string> strLanguageCode;
+  std::optional<std::string> strLocalTime;
   KM_WIRE_ORDER(strUID, i64PID, eStoreType, strLanguageCode, strLocalTime);
 };
 
 struct CRegistrationRequest : WebProtocol::BaseRequest {
-  std::string strUID;
-  std::string strName;
+  std::optional<std::string> strUID;
+  std::optional<std::string> strName;
   ESTORE_TYPE eStoreType{};
-  std::string strLanguageCode;
+  std::optional<std::string> strLanguageCode;
   KM_WIRE_ORDER(strUID, strName, eStoreType, strLanguageCode);
 };
 
 struct CMigrationRequest : WebProtocol::BaseRequest {
-  std::string strUID;
-  std::string strName;
+  std::optional<std::string> strUID;
+  std::optional<std::string> strName;
   ESTORE_TYPE eStoreType{};
-  std::string strLanguageCode;
+  std::optional<std::string> strLanguageCode;
   std::optional<CExtraInfo> cExtraInfo;
   std::optional<CAgeInfo> cAgeInfo;
   std::optional<CItemInfo> cItemInfo;
   std::optional<CPlayInfo> cPlayInfo;
-  std::string strDailyRewardTime;
-  std::string strFreeCoinTime;
-  std::string strShareCoinTime;
+  std::optional<std::string> strDailyRewardTime;
+  std::optional<std::string> strFreeCoinTime;
+  std::optional<std::string> strShareCoinTime;
   std::optional<CDailyMissionInfo> cDailyMissionInfo;
   std::optional<CEventStageInfo> eventStageInfo;
   KM_WIRE_ORDER(strUID, strName, eStoreType, strLanguageCode, cExtraInfo, cAgeInfo, cItemInfo, cPlayInfo,
@@ -70,9 +70,9 @@ struct CSynchronizationRequest : WebProtocol::BaseRequest {
   std::optional<CAgeInfo> cAgeInfo;
   std::optional<CItemInfo> cItemInfo;
   std::optional<CPlayInfo> cPlayInfo;
-  std::string strDailyRewardTime;
-  std::string strFreeCoinTime;
-  std::string strShareCoinTime;
+  std::optional<std::string> strDailyRewardTime;
+  std::optional<std::string> strFreeCoinTime;
+  std::optional<std::string> strShareCoinTime;
   std::optional<CDailyMissionInfo> cDailyMissionInfo;
   std::optional<CEventStageInfo> eventStageInfo;
   KM_WIRE_ORDER(i64PID, cExtraInfo, cAgeInfo, cItemInfo, cPlayInfo, strDailyRewardTime, strFreeCoinTime,
@@ -167,14 +167,14 @@ struct CCheckUserTypeNotify : WebProtocol::BaseNotify {
 
 struct CLoginNotify : WebProtocol::BaseNotify {
   std::int64_t i64PID = 0;
-  std::string strNickName;
+  std::optional<std::string> strNickName;
   std::optional<CExtraInfo> cExtraInfo;
   std::optional<CAgeInfo> cAgeInfo;
   std::optional<CItemInfo> cItemInfo;
   std::optional<CPlayInfo> cPlayInfo;
-  std::string strDailyRewardDate;
-  std::string strFreeCoinTimeDate;
-  std::string strShareCoinTimeDate;
+  std::optional<std::string> strDailyRewardDate;
+  std::optional<std::string> strFreeCoinTimeDate;
+  std::optional<std::string> strShareCoinTimeDate;
   std::optional<CDailyMissionInfo> cDailyMissionInfo;
   std::optional<CEventStageInfo> eventStageInfo;
   KM_WIRE_ORDER(i64PID, strNickName, cExtraInfo, cAgeInfo, cItemInfo, cPlayInfo, strDailyRewardDate,
@@ -192,9 +192,9 @@ struct CMigrationNotify : WebProtocol::BaseNotify {
 };
 
 struct CRecvRewardNotify : WebProtocol::BaseNotify {
-  std::string strDailyRewardDate;
-  std::string strFreeCoinTimeDate;
-  std::string strShareCoinTimeDate;
+  std::optional<std::string> strDailyRewardDate;
+  std::optional<std::string> strFreeCoinTimeDate;
+  std::optional<std::string> strShareCoinTimeDate;
   KM_WIRE_ORDER(strDailyRewardDate, strFreeCoinTimeDate, strShareCoinTimeDate);
 };
 

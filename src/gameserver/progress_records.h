@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -87,7 +88,7 @@ struct CDailyMissionInfo {
   bool bIsGetRewardDailyMission = false;
   int i32DailyMissionLevel = 0;
   bool blsMissionClear = false;
-  std::string strDailyMissionTime;
+  std::optional<std::string> strDailyMissionTime;
   KM_WIRE_ORDER(bIsPoint, bIsContinueWin, bIsTimeAttack, bIsWinsInARow, i32TotalPoint, i32TotalContinueWinCnt,
                 i32TotalTimeAttackCnt, i32TotalWinsInARowCnt, i32WinningStreakPoint, bIsGetRewardDailyMission,
                 i32DailyMissionLevel, blsMissionClear, strDailyMissionTime);
@@ -95,8 +96,8 @@ struct CDailyMissionInfo {
 
 struct CPublicNoticeInfo {
   ESTORE_TYPE eStoreType{};
-  std::string strLink;
-  std::string strURL;
+  std::optional<std::string> strLink;
+  std::optional<std::string> strURL;
   int i32Order = 0;
   KM_WIRE_ORDER(eStoreType, strLink, strURL, i32Order);
 };

@@ -19,10 +19,11 @@ EITEM_TYPE ItemNamed(const std::string& name) {
   return static_cast<EITEM_TYPE>(ToInt(EITEM_TYPE::eItem_Invalid) + (found - kNames));
 }
 
+/// Numbers in the invariant form, which is the form in which the settings read them back.
 std::string ConfigText(const Json& value) {
   if (value.is_string()) return value.get<std::string>();
-  if (value.is_boolean()) return Format("{0}", value.get<bool>());
-  if (value.is_number_float()) return Format("{0}", value.get<double>());
+  if (value.is_boolean()) return FormatInvariant("{0}", value.get<bool>());
+  if (value.is_number_float()) return FormatInvariant("{0}", value.get<double>());
   return value.is_null() ? "" : WriteJson(value);
 }
 

@@ -11,7 +11,7 @@ namespace km::KestrelmoorCommon {
 /// "R01" in a request, "N01" in a reply, "C01" in a block.
 class JsonConvert {
  public:
-  /// Adds the record's keys to `object`. Texts and blocks that are not there are left out.
+  /// Adds the record's keys to `object`. Texts and blocks that are none are left out.
   template <class Record>
   static void Serialize(const Record& record, Json& object) {
     if constexpr (kIsNotify<Record>) WebProtocol::JsonConvert::Serialize_BaseNotify(record, object);
@@ -79,7 +79,8 @@ class JsonConvert {
     for (const T& entry : entries) list.push_back(Write(entry));
     return list;
   }
-  static Json Write(const std::string& text) { return text.empty() ? Json() : Json(text); }
+  /// The event progress of the player record always holds a text, if only an empty one.
+  static Json Write(const std::string& text) { return text; }
   static Json Write(const Config& config) { return config; }
   static Json Write(const ItemCounts& counts);
 

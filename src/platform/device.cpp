@@ -10,12 +10,20 @@
 namespace km {
 namespace {
 
+/// By the two-letter code of a locale, and by the older codes that some systems still use.
 SystemLanguage LanguageOf(std::string_view code, std::string_view country) {
   using enum SystemLanguage;
   static constexpr std::pair<std::string_view, SystemLanguage> kLanguages[] = {
-      {"", English},      {"C", English},     {"POSIX", English}, {"en", English},  {"fr", French},
-      {"de", German},     {"id", Indonesian}, {"it", Italian},    {"ja", Japanese}, {"ko", Korean},
-      {"pt", Portuguese}, {"ru", Russian},    {"es", Spanish}};
+      {"", English},         {"C", English},     {"POSIX", English},    {"af", Afrikaans},     {"ar", Arabic},
+      {"eu", Basque},        {"be", Belarusian}, {"bg", Bulgarian},     {"ca", Catalan},       {"cs", Czech},
+      {"da", Danish},        {"nl", Dutch},      {"en", English},       {"et", Estonian},      {"fo", Faroese},
+      {"fi", Finnish},       {"fr", French},     {"de", German},        {"el", Greek},         {"he", Hebrew},
+      {"iw", Hebrew},        {"hu", Hungarian},  {"is", Icelandic},     {"id", Indonesian},    {"in", Indonesian},
+      {"it", Italian},       {"ja", Japanese},   {"ko", Korean},        {"lv", Latvian},       {"lt", Lithuanian},
+      {"no", Norwegian},     {"nb", Norwegian},  {"nn", Norwegian},     {"pl", Polish},        {"pt", Portuguese},
+      {"ro", Romanian},      {"ru", Russian},    {"sh", SerboCroatian}, {"sr", SerboCroatian}, {"hr", SerboCroatian},
+      {"bs", SerboCroatian}, {"sk", Slovak},     {"sl", Slovenian},     {"es", Spanish},       {"sv", Swedish},
+      {"th", Thai},          {"tr", Turkish},    {"uk", Ukrainian},     {"vi", Vietnamese}};
   if (code == "zh")
     return country == "TW" || country == "HK" || country == "MO" ? ChineseTraditional : ChineseSimplified;
   for (const auto& [name, language] : kLanguages) {

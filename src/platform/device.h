@@ -4,22 +4,55 @@
 
 namespace km {
 
-/// The platform's language numbers. Languages that no member names are `Unknown`.
+/// The platform's language numbers: the languages in the order of their English names, then the two written forms of
+/// Chinese. A language that none of them names is `Unknown`.
 enum class SystemLanguage {
-  English = 10,
-  French = 14,
-  German = 15,
-  Indonesian = 20,
-  Italian = 21,
-  Japanese = 22,
-  Korean = 23,
-  Portuguese = 28,
-  Russian = 30,
-  Spanish = 34,
-  ChineseSimplified = 40,
-  ChineseTraditional = 41,
-  Unknown = 42,
+  Afrikaans,
+  Arabic,
+  Basque,
+  Belarusian,
+  Bulgarian,
+  Catalan,
+  Chinese,
+  Czech,
+  Danish,
+  Dutch,
+  English,
+  Estonian,
+  Faroese,
+  Finnish,
+  French,
+  German,
+  Greek,
+  Hebrew,
+  Hungarian,
+  Icelandic,
+  Indonesian,
+  Italian,
+  Japanese,
+  Korean,
+  Latvian,
+  Lithuanian,
+  Norwegian,
+  Polish,
+  Portuguese,
+  Romanian,
+  Russian,
+  SerboCroatian,
+  Slovak,
+  Slovenian,
+  Spanish,
+  Swedish,
+  Thai,
+  Turkish,
+  Ukrainian,
+  Vietnamese,
+  ChineseSimplified,
+  ChineseTraditional,
+  Unknown,
 };
+static_assert(static_cast<int>(SystemLanguage::Dutch) == 9 && static_cast<int>(SystemLanguage::English) == 10 &&
+              static_cast<int>(SystemLanguage::Unknown) == 42);
 
 /// What the game may know of the machine. Plain values, so a test can set them.
 struct Device {

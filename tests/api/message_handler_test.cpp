@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "api/error_log.h"
@@ -6,6 +7,7 @@
 #include "base/database.h"
 #include "base/files.h"
 #include "harness/game.h"
+#include "platform/raw_listener.h"
 #include "services/purchase/inapp_network_manager.h"
 
 namespace km {
@@ -114,6 +116,24 @@ TEST_F(MessageHandlerTest, KeepsLoginDaysAndTheLogUntilTheServerHasThem) {
   EXPECT_EQ(OnServer("SELECT 1 FROM logins WHERE date LIKE '2026-01-0_'").size(), 2u);
   EXPECT_EQ(OnServer("SELECT 1 FROM logs WHERE message LIKE '1.5.8, %, %' || char(10) || 'trouble'").size(), 1u);
   EXPECT_EQ(Flush().code, 2002);
+}
+
+TEST_F(MessageHandlerTest, PostsTheBodyWithNoHeaderOfItsOwn) {
+  RawListener listener;
+  InappNetworkManager& payments = *InappNetworkManager::Instance();
+  payments.apiMessageHandler.ApiServerUrl = listener.Url("/Protocol.aspx");
+  std::optional<ApiResult> result;
+  payments.ApiPayOrder({.user_id = "u", .product_id = "pelhint5"},
+                       [&](const ApiResult& answer, const auto&) { result = answer; });
+  game.WaitUntil("the answer", [&] { return result.has_value(); });
+
+  const std::vector<std::string> head = listener.Head();
+  ASSERT_FALSE(head.empty());
+  EXPECT_EQ(head[0], "POST /Protocol.aspx HTTP/1.1");
+  EXPECT_THAT(std::vector(head.begin() + 1, head.end()),
+              testing::UnorderedElementsAre(fmt::format("Host: 127.0.0.1:{}", listener.Port()),
+                                            testing::MatchesRegex("Content-Length: [0-9]+")));
+  EXPECT_EQ(result->code, -1) << "an empty body is no reply";
 }
 
 TEST(ErrorLogTest, IsCutByUtf16Units) {

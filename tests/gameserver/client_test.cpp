@@ -5,10 +5,13 @@
 
 #include "api/network_manager.h"
 #include "base/text.h"
+#include "core/config/firebase_database_manager.h"
+#include "core/data/message_manager.h"
 #include "core/game_manager.h"
 #include "gameserver/kestrelmoor_client.h"
 #include "gameserver/transport/coding.h"
 #include "harness/game.h"
+#include "platform/raw_listener.h"
 #include "platform/test_server.h"
 #include "services/social/facebook_manager.h"
 
@@ -91,6 +94,23 @@ TEST_F(GameServerTest, ACommandMatchesVectorsMadeOutsideAndTheSessionCarriesOn) 
   EXPECT_FALSE(_game->Logged("player-1") || _game->Logged(kKey));
 }
 
+TEST_F(GameServerTest, ARequestCarriesNoHeaderButItsContentType) {
+  RawListener listener;
+  Client().StartGame(Note("start"));
+  Client().SetUrl(listener.Url("/HandlingMsg.aspx"));
+  _game->WaitUntil("the request", [&] { return listener.HasHeard(); });
+  _game->Step(3);
+
+  const std::vector<std::string> head = listener.Head();
+  ASSERT_FALSE(head.empty());
+  EXPECT_EQ(head[0], "POST /HandlingMsg.aspx HTTP/1.1");
+  EXPECT_THAT(std::vector(head.begin() + 1, head.end()),
+              testing::UnorderedElementsAre(fmt::format("Host: 127.0.0.1:{}", listener.Port()),
+                                            "Content-Type: application/json; charset=utf-8",
+                                            testing::MatchesRegex("Content-Length: [0-9]+")));
+  EXPECT_THAT(_heard, ElementsAre("start-")) << "an empty body is no reply";
+}
+
 TEST_F(GameServerTest, EveryCallSendsItsRecord) {
   PlayData& player = PlayerRecord();
   std::tie(player._ageKind, player._ageLevel, player._ageLevelAddedPoint) =
@@ -109,7 +129,7 @@ TEST_F(GameServerTest, EveryCallSendsItsRecord) {
   const std::string extra =
       R"({"C01":3,"C02":true,"C03":true,"C04":true,"C05":false,"C06":false,"C07":true,"C08":true,"C09":1})";
   const std::string age = R"({"C01":3,"C02":2,"C03":150})", items = R"({"C01":4,"C02":5,"C03":6})";
-  const std::string play = R"({"C01":7,"C02":8,"C03":9})", event = R"({"C01":2,"C02":0,"C03":3})";
+  const std::string play = R"({"C01":7,"C02":8,"C03":9})", event = R"({"C01":2,"C02":0,"C03":3,"C04":""})";
   const std::string now = R"("2025-03-12 15:00:00")", yesterday = R"("2025-03-11 15:00:00")";
   const std::string daily = R"("2025-03-13 12:00:00")", share = R"("2020-01-02 03:04:05")";
   const std::string missions = R"({"C01":true,"C02":true,"C03":false,"C04":true,"C05":11,"C06":12,"C07":13,"C08":14,)"
@@ -126,6 +146,7 @@ TEST_F(GameServerTest, EveryCallSendsItsRecord) {
       {"UpdateAge", &C::UpdateAge, R"("R01":)" + age},
       {"UpdateExtra", &C::UpdateExtraInfo, R"("R01":)" + extra},
       {"CheckUserType", [](C& client, NetworkDelegate done) { client.CheckUserType(done, "who"); }, R"("R01":"who")"},
+      {"CheckUserType", [](C& client, NetworkDelegate done) { client.CheckUserType(done, ""); }, R"("R01":"")"},
       {"Synchronization", &C::Synchronization,
        fmt::format(R"("R01":77,"R02":{},"R03":{},"R04":{},"R05":{},"R06":{},"R07":{},"R08":{},"R09":{}}},"N10":{})",
                    extra, age, items, play, daily, now, share, missions + now, event)},
@@ -208,6 +229,56 @@ TEST_F(GameServerTest, ThePublicDataCountsAsArrivedUnlessItFailed) {
   EXPECT_EQ(outcome(), "false -100 false") << "a success without the settings";
   _game->SetOnline(false);
   EXPECT_EQ(outcome(), "true none true");
+}
+
+TEST_F(GameServerTest, ThePublicDataIsReadInTheInvariantFormAndTakenWholeOrNotAtAll) {
+  MessageManager::Instance()->ChangeLanguage(LANGUAGE::GER);
+  Json config = Json::object();
+  for (const std::string& key :
+       SplitWords("ShareCoin FreePoint FreePointTime MarlquayBannerCount FullBannerCount_AOS AdsOrder_AOS "
+                  "BannerOrder_AOS OtherBannerIndex_AOS MarlquayBanner_AOS DailyHint1 DailyHint2 DailyUndo1 "
+                  "DailyUndo2 DailyShuffle Hint5 Hint25 Undo5 Undo25 Shuffle5 Shuffle25 SaveDeck CompleteOneCard "
+                  "CompleteThreeCard WinningBonus AgeCount")) {
+    config[key] = 42;
+  }
+  config.update({{"EventID_AOS", 1},
+                 {"FocusAdmobNewDelay_AOS", 1.5},
+                 {"BalloonDelay", 2.5},
+                 {"BalloonWait", 0.25},
+                 {"Version_AOS", "1.0.0"},
+                 {"MarketUrl_AOS", "https://market.example/kestrelmoor"},
+                 {"MarlquayUrl_AOS", "https://img.example/m.png"},
+                 {"EventStart_AOS", "2025-01-02 03:04:05"},
+                 {"EventEnd_AOS", "2025-02-02 03:04:05"}});
+  const auto reply = [](const Json& settings) {
+    Json notify = ParseJson(R"({"_E":0,"_M":null,"_R":true,"_P":null,"_SI":null})");
+    notify["N01"] = settings;
+    return Sealed(WriteJson(notify));
+  };
+  Json lacking = config;
+  lacking["ShareCoin"] = 7;
+  lacking["MarketUrl_AOS"] = "https://market.example/elsewhere";
+  lacking.erase("AgeCount");
+  _replies = {reply(config), reply(lacking)};
+
+  std::vector<bool> told;
+  const auto ask = [&] {
+    NetworkManager::Instance()->GetPublicData([&](bool result, const CPublicDataNotify*) { told.push_back(result); });
+    _game->Step(3);
+  };
+  ask();
+  const FireBaseDatabaseManager& settings = RemoteConfig();
+  EXPECT_EQ(settings._focusAdmobNewDelayCount, 1.5f);
+  EXPECT_EQ(settings._balloonDelayValue, 2.5f);
+  EXPECT_EQ(settings._balloonWaitSec, 0.25f);
+  EXPECT_EQ(settings._shareCoinCount, 42);
+
+  GameManager::Instance()->_noticeIndex = {3};
+  ask();
+  EXPECT_THAT(told, ElementsAre(true, false));
+  EXPECT_EQ(settings._shareCoinCount, 42);
+  EXPECT_EQ(GameManager::Instance()->_marketUrl, "https://market.example/kestrelmoor");
+  EXPECT_THAT(GameManager::Instance()->_noticeIndex, ElementsAre(3));
 }
 
 }  // namespace

@@ -50,13 +50,23 @@ TEST(GameServerCodec, RepliesHaveTheirMembersUnderTheirKeys) {
   EXPECT_EQ(login.eventStageInfo->i32StageID, 11);
 
   EXPECT_EQ(ReadWhole<CUpdateItemNotify>(R"("R01":{"C01":1,"C02":2,"C03":3})").cItemInfo->i32ShuffleCnt, 3);
-  EXPECT_EQ(ReadWhole<CUpdateEventStageNotify>(R"("R01":{"C01":2,"C02":0,"C03":3})").cEventStageInfo->i32CPoint, 3);
+  EXPECT_EQ(
+      ReadWhole<CUpdateEventStageNotify>(R"("R01":{"C01":2,"C02":0,"C03":3,"C04":""})").cEventStageInfo->i32CPoint, 3);
   EXPECT_EQ(ReadWhole<CEndGameNotify>(R"("N02":{"C01":1,"C02":2,"C03":3})").cAgeInfo->i32AgePoint, 3);
   EXPECT_EQ(ReadWhole<CRecvRewardNotify>(R"("N01":"a","N03":"c")").strShareCoinTimeDate, "c");
   EXPECT_EQ(ReadWhole<CRegistrationNotify>(R"("N01":5)").i64PID, 5);
   EXPECT_EQ(ReadWhole<CRegistrationRequest>(R"("R01":"u","R02":"n","R03":1,"R04":"de")").strLanguageCode, "de");
   EXPECT_EQ(Written(Read<NoneNotify>("")), "{" + kBase + "}");
   EXPECT_EQ(Read<CCheckUserTypeNotify>(R"("N01":"12","N02":null)").eUserType, EUSER_TYPE::eUserType_Invalid);
+}
+
+TEST(GameServerCodec, AnEmptyTextIsWrittenAndOnlyAMissingOneIsLeftOut) {
+  EXPECT_EQ(Written(CCheckUserTypeRequest{.strUID = ""}), R"({"R01":""})");
+  EXPECT_EQ(Written(CCheckUserTypeRequest{}), "{}");
+  EXPECT_EQ(Written(CLoginRequest{.i64PID = 5}), R"({"R02":5,"R03":0})");
+  ReadWhole<CLoginNotify>(R"("N02":"","N08":"")");
+  ReadWhole<CPublicDataNotify>(R"("N01":{},"N02":[{"C01":0,"C02":"","C04":1}],"N03":[])");
+  EXPECT_EQ(Written(Read<CRecvRewardNotify>(R"("N01":null,"N02":"")")), "{" + kBase + R"(,"N02":""})");
 }
 
 TEST(GameServerCodec, ListsSkipNullsAndMapsTakeNamesAndNumbers) {

@@ -82,7 +82,7 @@ class NetworkTest : public PlatformTest {
 
 TEST_F(NetworkTest, PostsRawBytes) {
   const std::string body = "a\0b"s + std::string(20'000, 'x');
-  EXPECT_EQ(Fetch({.url = server.Url("/echo"), .body = body}).body, "application/octet-stream|" + body);
+  EXPECT_EQ(Fetch({.url = server.Url("/echo"), .body = body}).body, "|" + body) << "no type of curl's own";
   EXPECT_EQ(Fetch({.url = server.Url("/echo"), .body = "", .headers = {"Content-Type: a/b"}}).body, "a/b|");
 }
 

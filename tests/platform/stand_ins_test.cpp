@@ -153,13 +153,23 @@ TEST(DeviceTest, ReadsLocaleNames) {
                                                                          {"", English, ""},
                                                                          {"zh_HK", ChineseTraditional, "HK"},
                                                                          {"zh_CN", ChineseSimplified, "CN"},
-                                                                         {"fi_FI", Unknown, "FI"}};
+                                                                         {"fi_FI", Finnish, "FI"},
+                                                                         {"nb_NO", Norwegian, "NO"},
+                                                                         {"iw_IL", Hebrew, "IL"},
+                                                                         {"sr_RS@latin", SerboCroatian, "RS"},
+                                                                         {"eo", Unknown, ""}};
   for (const auto& [locale, language, country] : kCases) {
     Device device;
     device.SetLocale(locale);
     EXPECT_EQ(device.language, language) << locale;
     EXPECT_EQ(device.country, country) << locale;
   }
+
+  // The game stores the platform's own number of a language that it has no texts for.
+  constexpr int kDutch = 9;
+  Device dutch;
+  dutch.SetLocale("nl_NL.UTF-8");
+  EXPECT_EQ(static_cast<int>(dutch.language), kDutch);
 }
 
 }  // namespace

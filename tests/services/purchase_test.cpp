@@ -254,6 +254,32 @@ TEST_F(PurchaseTest, CompletionsThatFailFourTimesAreKeptUntilTheServerAnswers) {
   EXPECT_THAT(game.AnalyticsEvents(), Not(Contains("af_purchase")));
 }
 
+TEST_F(PurchaseTest, ARefusalLeavesTheFailuresInARowAsTheyWere) {
+  shopper.OpenShop();
+  game.faults().storeForgesReceipts = true;
+  Fail("PayComplete", HttpFault::Refuse);
+  shopper.Pay("Hint/Button1");
+  EXPECT_EQ(game.AnswerNotice(), GameText("fail_connect_server"));
+  game.WaitForPopup("ui_popup_common");
+  Heal();
+  EXPECT_EQ(game.AnswerNotice(), GameText("fail_connect_server"));
+  EXPECT_EQ(game.AnswerNotice(), GameText("purchase_cancel"));
+
+  // Two failures stand, so the third and the fourth come at once.
+  game.faults().storeForgesReceipts = false;
+  Fail("PayComplete", HttpFault::Refuse);
+  shopper.Pay("Hint/Button2");
+  EXPECT_EQ(game.AnswerNotice(), GameText("fail_connect_server"));
+  EXPECT_EQ(game.AnswerNotice(), GameText("fail_purchase_send_email"));
+  EXPECT_TRUE(SecurePrefs::HasKey("HINT25"));
+
+  // The fourth started the count afresh.
+  Fail("PayComplete", HttpFault::Refuse);
+  shopper.Pay("Undo/Button1");
+  SitThroughFourFailures();
+  EXPECT_EQ(Gained(), Goods{});
+}
+
 TEST_F(PurchaseTest, AGameEndedBeforeThePaymentGrantsNothing) {
   shopper.OpenShop();
   shopper.Order("Hint/Button1");

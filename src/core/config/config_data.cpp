@@ -68,51 +68,59 @@ void FireBaseDatabaseManager::NoticeCheck() {
 }
 
 void FireBaseDatabaseManager::SetPublicData(const CPublicDataNotify& data) {
+  // Everything is read into a copy first, so that a value that is missing or malformed changes nothing at all.
+  RemoteSettings read = *this;
+  GameManager* game = GameManager::Instance();
+  std::string marketUrl = game->_marketUrl;
   const auto text = [&](const char* key) { return data.dicGameConfig.at(key); };
   const auto number = [&](const char* key) { return ToInt(text(key)); };
 
+  read._shareCoinCount = number("ShareCoin");
+  read._freePointCountValue = number("FreePoint");
+  read._freePointTime = number("FreePointTime");
+  TakeAgeRows(data.listPublicAgeLevelInfo, read);
+
+  read._marlquayBannerCount = number("MarlquayBannerCount");
+  const bool isNewer = IsNewerVersion(text("Version_AOS"), GameManager::_gameVersion);
+  read._focusAdmobNewDelayCount = ToSingle(text("FocusAdmobNewDelay_AOS"));
+  read._fullBannerCheckCount = number("FullBannerCount_AOS");
+  read._adsOrderIndex = number("AdsOrder_AOS");
+  read._fullBannerOrderIndex = number("BannerOrder_AOS");
+  TakeLink(marketUrl, text("MarketUrl_AOS"));
+  read._otherGameBannerIndex = number("OtherBannerIndex_AOS") != 0 ? 2 : 0;
+
+  read._eventID = number("EventID_AOS");
+  read._eventStart = ToDateTime(text("EventStart_AOS"));
+  read._eventEnd = ToDateTime(text("EventEnd_AOS"));
+  read._marlquayBanner = number("MarlquayBanner_AOS");
+  TakeLink(read._marlquayUrl, text("MarlquayUrl_AOS"));
+  read._eventEndTimeLong = read._eventEnd.Ticks();
+
+  read._dailyHint1Count = number("DailyHint1");
+  read._dailyHint2Count = number("DailyHint2");
+  read._dailyUndo1Count = number("DailyUndo1");
+  read._dailyUndo2Count = number("DailyUndo2");
+  read._dailyShuffleCount = number("DailyShuffle");
+  read._hint5Count = number("Hint5");
+  read._hint25Count = number("Hint25");
+  read._undo5Count = number("Undo5");
+  read._undo25Count = number("Undo25");
+  read._shuffle5Count = number("Shuffle5");
+  read._shuffle25Count = number("Shuffle25");
+
+  read._saveDeckCount = number("SaveDeck");
+  read._completeOneCardCount = number("CompleteOneCard");
+  read._completeThreeCardCount = number("CompleteThreeCard");
+  read._winningBonusCount = number("WinningBonus");
+  read._balloonDelayValue = ToSingle(text("BalloonDelay"));
+  read._balloonWaitSec = ToSingle(text("BalloonWait"));
+  read._ageCountValue = number("AgeCount");
+
   NoticeCheck();
-  _shareCoinCount = number("ShareCoin");
-  _freePointCountValue = number("FreePoint");
-  _freePointTime = number("FreePointTime");
-  TakeAgeRows(data.listPublicAgeLevelInfo, *this);
-
-  _marlquayBannerCount = number("MarlquayBannerCount");
-  VersionCheck(text("Version_AOS"));
-  _focusAdmobNewDelayCount = ToSingle(text("FocusAdmobNewDelay_AOS"));
-  _fullBannerCheckCount = number("FullBannerCount_AOS");
-  _adsOrderIndex = number("AdsOrder_AOS");
-  _fullBannerOrderIndex = number("BannerOrder_AOS");
-  TakeLink(GameManager::Instance()->_marketUrl, text("MarketUrl_AOS"));
-  _otherGameBannerIndex = number("OtherBannerIndex_AOS") != 0 ? 2 : 0;
-
-  _eventID = number("EventID_AOS");
-  _eventStart = ToDateTime(text("EventStart_AOS"));
-  _eventEnd = ToDateTime(text("EventEnd_AOS"));
+  static_cast<RemoteSettings&>(*this) = std::move(read);
+  game->_marketUrl = std::move(marketUrl);
+  if (isNewer) game->_isUpdate = true;
   if (_eventID != 1) RefreshEventProgress();
-  _marlquayBanner = number("MarlquayBanner_AOS");
-  TakeLink(_marlquayUrl, text("MarlquayUrl_AOS"));
-  _eventEndTimeLong = _eventEnd.Ticks();
-
-  _dailyHint1Count = number("DailyHint1");
-  _dailyHint2Count = number("DailyHint2");
-  _dailyUndo1Count = number("DailyUndo1");
-  _dailyUndo2Count = number("DailyUndo2");
-  _dailyShuffleCount = number("DailyShuffle");
-  _hint5Count = number("Hint5");
-  _hint25Count = number("Hint25");
-  _undo5Count = number("Undo5");
-  _undo25Count = number("Undo25");
-  _shuffle5Count = number("Shuffle5");
-  _shuffle25Count = number("Shuffle25");
-
-  _saveDeckCount = number("SaveDeck");
-  _completeOneCardCount = number("CompleteOneCard");
-  _completeThreeCardCount = number("CompleteThreeCard");
-  _winningBonusCount = number("WinningBonus");
-  _balloonDelayValue = ToSingle(text("BalloonDelay"));
-  _balloonWaitSec = ToSingle(text("BalloonWait"));
-  _ageCountValue = number("AgeCount");
   StoreSnapshot();
 }
 

@@ -48,7 +48,7 @@ class FireBaseDatabaseManager : public EngineSingleton<FireBaseDatabaseManager>,
 
   /// False when the settings have been read already.
   bool SetConfigVersion(int version);
-  /// Throws when a value is missing or malformed.
+  /// Takes the whole of it, or throws when a value is missing or malformed and changes nothing.
   void SetPublicData(const CPublicDataNotify& data);
   void NoticeCheck();
   /// Loads the snapshot, or stores a first one.

@@ -104,15 +104,21 @@ class CurlHttpClient::Job {
     }
   }
 
+  /// The request carries the caller's headers and those that HTTP needs, and nothing of curl's own: a header named
+  /// without a value takes curl's away.
   void SetBodyAndHeaders() {
     std::vector<std::string>& headers = _request.headers;
+    const auto removeUnlessGiven = [&headers](std::string_view name) {
+      const auto names = [name](const std::string& header) { return ToLower(header).starts_with(ToLower(name)); };
+      if (std::ranges::none_of(headers, names)) headers.emplace_back(name);
+    };
+    removeUnlessGiven("Accept:");
     if (_request.body) {
       curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body->size()));
       curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, _request.body->data());
-      // Left alone, curl would call the body a form, and ask leave before it sends a long one.
-      const auto namesType = [](const std::string& header) { return ToLower(header).starts_with("content-type:"); };
-      if (std::ranges::none_of(headers, namesType)) headers.emplace_back("Content-Type: application/octet-stream");
-      headers.emplace_back("Expect:");
+      // Else curl would call the body a form, and ask leave before it sends a long one.
+      removeUnlessGiven("Content-Type:");
+      removeUnlessGiven("Expect:");
     }
     for (const std::string& header : headers) _headers = curl_slist_append(_headers, header.c_str());
     curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);

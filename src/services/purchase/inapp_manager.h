@@ -98,7 +98,7 @@ class InappManager : public EngineSingleton<InappManager> {
   std::string _orderId;
   std::optional<StorePurchase> m_Args;
   std::optional<KeptCompletion> _storedRequest;
-  int _failCount = 0;  ///< sendings of the completion in a row that got no answer
+  int _failCount = 0;  ///< sendings without an answer since the last success or the last completion kept
 
   bool _failPurchaseComplete = false;  ///< the next kept completion may be sent
   bool _isRestore = false;

@@ -115,7 +115,8 @@ void InappManager::OnPayComplete(const ApiResult& result) {
   if (!_storedRequest) return;
   if (IsUnanswered(result)) return OnCompletionUnanswered();
 
-  _failCount = 0;
+  // A refusal ends the purchase but not the count, which goes on with the next one.
+  if (result.success) _failCount = 0;
   const KeptCompletion completion = *std::exchange(_storedRequest, std::nullopt);
   SecurePrefs::Transaction([&] {
     PurchaseLedger::Forget(completion);
