@@ -213,6 +213,19 @@ TEST(PairGameTest, TheBoardIsLeftOnlyOnceTheTreeHasGrown) {
   EXPECT_TRUE(game.IsShown("EventLobby"));
 }
 
+TEST(PairGameTest, ABoardStartedRightAfterALostOneHasItsMusic) {
+  EventGame event(6);
+  Game& game = event.game;
+  // Without a network, and with no video continues counted, the fail screen leaves at once.
+  game.SetOnline(false);
+  event.player.StartBoard();
+  while (Status() != GAME_STATUS::END) event.player.TurnWrongPair();
+  game.Tap("EventResult/Leave");
+  game.Tap("EventLobby/Play");
+  event.player.WaitForBoard();
+  EXPECT_EQ(SoundManager::Instance()->Volume(AUDIOMIXER::BGM), 0);
+}
+
 TEST(PairGameTest, TheCountdownRunsFromFiveWhileNoCardTakesTouches) {
   EventGame event(0);
   Game& game = event.game;
