@@ -26,6 +26,8 @@ class EventCardManager : public SingletonBase<EventCardManager> {
   void GameStart();
   /// Leaves for the lobby, at any moment. Unless the board was won, its chapter starts again.
   void GameOver();
+  /// The won board's way out, which waits for the gates that the growing tree holds closed.
+  void ClickNext();
   /// Whether a touch may turn this card now. No more than two are ever picked.
   bool CanPick(const EventCard& card) const;
   /// Takes a card that the player has turned into the pending pair.

@@ -35,7 +35,8 @@ class UIPopupGemPass : public UIPopupBase {
 
   Ref<UIScrollView> _scrollView;
   std::vector<Ref<CGemPassItem>> _itemList;
-  Ref<CGemPassItem> _lastItem;
+  /// The floating copy of the top level.
+  Ref<Node> _lastItemTr;
   bool _isLastItemOn = true;
   RoutineHandle _slideProc;
 };

@@ -9,6 +9,7 @@
 #include "events/pass/pass_views.h"
 #include "harness/table_player.h"
 #include "stage/stage_manager.h"
+#include "widgets/ui_toolkit.h"
 
 namespace km {
 namespace {
@@ -150,6 +151,38 @@ TEST(GemPassTest, APurchaseOpensTheVipTrackAndEveryRewardIsPaid) {
   EXPECT_THAT(std::vector(std::begin(gained), std::end(gained)), ElementsAre(24, 26, 22, 27, 3, 16));
   EXPECT_NEAR((DateTime(stored._doublePointTime) - start).TotalMinutes(), 225, 1);
   EXPECT_EQ(CurrentPassWeek().IsExistReward(), "");
+}
+
+TEST(GemPassTest, TheFloatingTopRowShowsTheTopLevelButClaimsNothing) {
+  Game game;
+  CurrentPassWeek()._level = 10;
+  std::vector<bool> claimed = CurrentPassWeek().isNormalRewardList;
+  const std::string waiting = CurrentPassWeek().IsExistReward();
+  OpenPass(game);
+  game.Wait(1);
+  EXPECT_EQ(game.Text("LastItem/LevelBg/Level"), "10");
+  EXPECT_EQ(game.Text("LastItem/Left/Label"), game.Text("Grid/9/Left/Label"));
+  EXPECT_FALSE(game.IsShown("LastItem/Left/Lock"));
+  EXPECT_TRUE(game.IsShown("LastItem/Left/light"));
+  EXPECT_TRUE(game.IsShown("LastItem/Right/Lock"));
+
+  const auto tapFloating = [&](const char* side) {
+    game.TapAt(UIToolkit::ScreenCenter(game.Find(fmt::format("LastItem/{}", side))));
+    game.Wait(0.5f);
+    EXPECT_EQ(game.TopPopup(), "ui_popup_gempass");
+    EXPECT_EQ(CurrentPassWeek().IsExistReward(), waiting);
+  };
+  tapFloating("Left");
+
+  // The real top row, at the end of the list, is claimed; the floating one follows it once the list is back at the
+  // first reward that waits.
+  game.Drag("popup/Scroll/Scroll View", {0, 900});
+  Claim(game, "Grid/9/Left");
+  game.Wait(1);
+  EXPECT_TRUE(game.IsShown("LastItem/Left/Check"));
+  tapFloating("Left");
+  claimed.back() = true;
+  EXPECT_EQ(game.StoredRecord()._userVipPass.GetCurrentWeekendEventData().isNormalRewardList, claimed);
 }
 
 TEST(GemPassTest, WithoutANetworkTheVipTrackIsNotOffered) {

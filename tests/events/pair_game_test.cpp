@@ -195,6 +195,37 @@ TEST(PairGameTest, ASkippedVideoGivesNoHeartAndTheBackKeyDeclinesTheSecondChance
   EXPECT_EQ(SoundManager::Instance()->Volume(AUDIOMIXER::BGM), 0);
 }
 
+TEST(PairGameTest, TheBoardIsLeftOnlyOnceTheTreeHasGrown) {
+  EventGame event(4);
+  Game& game = event.game;
+  event.player.StartBoard();
+  event.player.Win();
+  // The trunk fades in for a second, from half a second after the result.
+  game.Wait(0.55f);
+  game.Tap("EventResult/Next");
+  EXPECT_EQ(Status(), GAME_STATUS::END);
+  EXPECT_TRUE(game.IsShown("EventResult"));
+
+  game.WaitUntil("the tree", [] { return GameManager::Instance()->CAN_CLICK; });
+  EXPECT_EQ(game.Find("Stand/Tree/Trunk").Get<UISprite>()->Alpha(), 1);
+  game.Tap("EventResult/Next");
+  EXPECT_FALSE(game.IsShown("EventResult"));
+  EXPECT_TRUE(game.IsShown("EventLobby"));
+}
+
+TEST(PairGameTest, ABoardStartedRightAfterALostOneHasItsMusic) {
+  EventGame event(6);
+  Game& game = event.game;
+  // Without a network, and with no video continues counted, the fail screen leaves at once.
+  game.SetOnline(false);
+  event.player.StartBoard();
+  while (Status() != GAME_STATUS::END) event.player.TurnWrongPair();
+  game.Tap("EventResult/Leave");
+  game.Tap("EventLobby/Play");
+  event.player.WaitForBoard();
+  EXPECT_EQ(SoundManager::Instance()->Volume(AUDIOMIXER::BGM), 0);
+}
+
 TEST(PairGameTest, TheCountdownRunsFromFiveWhileNoCardTakesTouches) {
   EventGame event(0);
   Game& game = event.game;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_manager.h"
 #include "events/event_card_manager.h"
 #include "events/pairs/event_card.h"
 #include "stage/stage_manager.h"
@@ -70,7 +71,10 @@ void PairsPlayer::WaitForResult() {
   _game.Wait(0.3f);
 }
 
-void PairsPlayer::Next() { _game.Tap("EventResult/Next"); }
+void PairsPlayer::Next() {
+  _game.WaitUntil("the result to take touches", [] { return GameManager::Instance()->CAN_CLICK; });
+  _game.Tap("EventResult/Next");
+}
 
 void PairsPlayer::TakeReward() { _game.Tap("ChapterReward/Take"); }
 

@@ -25,7 +25,7 @@ class PairsPlayer {
   /// Each returns when its result is shown.
   void Win();
   void Lose();
-  /// Leaves a won board for the lobby.
+  /// Leaves a won board for the lobby, once its result takes touches.
   void Next();
   /// Waits for a chapter's box to open, and takes what is in it.
   void TakeReward();

@@ -299,6 +299,18 @@ TEST_F(VillageTest, ATransferWithoutACurrentTileBringsThePlayersAgeBackAndPoursI
   EXPECT_EQ(Stage()._point, 0);
 }
 
+TEST_F(VillageTest, TheStripRestsWithItsTileInTheMiddleAndStaysThereForADeal) {
+  Game& game = Start({MIDDLE_AGE, 3, 10});
+  Arrow("Left");
+  game.WaitUntil("the strip to rest", [] { return Village().RestsOnCurrentAge(); });
+  EXPECT_EQ(Village()._selectedId, 0);
+  EXPECT_NEAR(OffCenter(), 0, 0.5);
+
+  // The deal starts with a jump to the current tile, which must not move the strip.
+  Play(0);
+  EXPECT_NEAR(OffCenter(), 0, 0.5);
+}
+
 TEST_F(VillageTest, OnlyAnUnlockedTileBecomesCurrent) {
   Game& game = Start({MIDDLE_AGE, 3, 10});
   EXPECT_EQ(Standing(), "111000000");

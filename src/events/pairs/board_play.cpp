@@ -25,7 +25,7 @@ const auto kType = ComponentType<EventCardManager>("EventCardManager")
                        .Handler("ClickHint", &EventCardManager::ClickHint)
                        .Handler("ClickHint2", &EventCardManager::ClickHint2)
                        .Handler("ClickDone", &EventCardManager::ClickDone)
-                       .Handler("GameOver", &EventCardManager::GameOver)
+                       .Handler("ClickNext", &EventCardManager::ClickNext)
                        .Handler("ClickAdsOneMoreTime", &EventCardManager::ClickAdsOneMoreTime)
                        .Handler("ClickFailPopup", &EventCardManager::ClickFailPopup)
                        .Handler("ClickFailAdsOneMoreTime", &EventCardManager::ClickFailAdsOneMoreTime)
@@ -195,6 +195,10 @@ void EventCardManager::GameOver() {
   PlayerRecord().SetEventHeart(CEventStageInfo::kMaxHearts);
   SavePlayerRecord();
   Updateitem();
+}
+
+void EventCardManager::ClickNext() {
+  if (GameManager::Instance()->CAN_CLICK) GameOver();
 }
 
 void EventCardManager::Updateitem() {

@@ -203,7 +203,9 @@ void EventCardManager::ClickEventShare() {
 
 void EventCardManager::FadeMusic(bool up) {
   _musicFadeProc.Stop();
-  _musicFadeProc = StartRoutine(FadeMusicProc(up));
+  // Carried by the board's sound source, so that clearing the board, which ends the board's own routines, cannot end
+  // a fade that still waits for another: the next board would be silent.
+  _musicFadeProc = _audioSource->StartRoutine(FadeMusicProc(up));
 }
 
 /// A fade is refused while another runs, and a quick player must not be left without music.

@@ -26,7 +26,6 @@ void ShowState(const Node& side, ClaimState state) {
   side.Child("Check")->SetActive(state == ClaimState::Claimed);
   side.Child("light")->SetActive(state != ClaimState::Locked);
   side.Child("Get")->SetActive(state == ClaimState::Waiting);
-  side.Get<BoxCollider>()->SetEnabled(state == ClaimState::Waiting);
   for (const char* icon : {"icon", "icon2"}) {
     Animation* beckon = side.Child<Animation>(icon);
     if (state == ClaimState::Waiting) {
@@ -53,9 +52,24 @@ void CGemPassItem::Init(int index, const ExportVipPassProperty& data, UIPopupGem
 void CGemPassItem::Refresh() {
   const VipPassData& week = CurrentPassWeek();
   _shownWeek = week.startTicks;
-  ShowState(*_left.node, StateOf(week, PassTrack::Free, _index));
-  ShowState(*_right.node, StateOf(week, PassTrack::Vip, _index));
-  Child("LevelBg/Reached")->SetActive(_index < week._level);
+  ShowStatesOn(GetNode(), week);
+  for (const PassTrack track : {PassTrack::Free, PassTrack::Vip}) {
+    SideOf(track).node->Get<BoxCollider>()->SetEnabled(StateOf(week, track, _index) == ClaimState::Waiting);
+  }
+}
+
+void CGemPassItem::CopyLookTo(const Node& row) const {
+  row.Child<UILabel>("LevelBg/Level")->SetText(Child<UILabel>("LevelBg/Level")->Text());
+  for (const Side* side : {&_left, &_right}) {
+    ShowPassRewards(*row.Child(side->node->name), side->rewards, kIconSpread, kIconY);
+  }
+  ShowStatesOn(row, CurrentPassWeek());
+}
+
+void CGemPassItem::ShowStatesOn(const Node& row, const VipPassData& week) const {
+  ShowState(*row.Child(_left.node->name), StateOf(week, PassTrack::Free, _index));
+  ShowState(*row.Child(_right.node->name), StateOf(week, PassTrack::Vip, _index));
+  row.Child("LevelBg/Reached")->SetActive(_index < week._level);
 }
 
 void CGemPassItem::Claim(PassTrack track) {

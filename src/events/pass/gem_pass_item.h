@@ -13,6 +13,8 @@ class CGemPassItem : public Component {
   void Init(int index, const ExportVipPassProperty& data, UIPopupGemPass* popup);
   /// Shows which rewards are locked, waiting or claimed in the current week.
   void Refresh();
+  /// Draws this level, as it stands now, on a row of the same shape that takes no taps.
+  void CopyLookTo(const Node& row) const;
   void OnClickLeft() { Claim(PassTrack::Free); }
   void OnClickRight() { Claim(PassTrack::Vip); }
 
@@ -23,6 +25,7 @@ class CGemPassItem : public Component {
   };
 
   Side& SideOf(PassTrack track) { return track == PassTrack::Free ? _left : _right; }
+  void ShowStatesOn(const Node& row, const VipPassData& week) const;
   void Claim(PassTrack track);
 
   int _index = 0;

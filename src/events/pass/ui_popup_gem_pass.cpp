@@ -38,7 +38,7 @@ constexpr float kSlideSpeed = 3;
 
 void UIPopupGemPass::OnAwake() {
   _scrollView = Child<UIScrollView>("popup/Scroll/Scroll View");
-  _lastItem = Child<CGemPassItem>("popup/LastItempanel/LastItem");
+  _lastItemTr = Child("popup/LastItempanel/LastItem");
 }
 
 void UIPopupGemPass::Open() {
@@ -46,8 +46,8 @@ void UIPopupGemPass::Open() {
   for (int index = 0; index < std::ssize(levels); ++index) {
     _itemList.emplace_back(_scrollView->Child<CGemPassItem>(FormatInvariant("Grid/{0}", index)))
         ->Init(index, levels[index], this);
-    if (index == VipPassData::kLevelCount - 1) _lastItem->Init(index, levels[index], this);
   }
+  RefreshLastItem();
   RefreshVipPanel();
   ShowGemGauge(*Child<UILabel>("popup/Gauge/LevelBg/Level"), *Child<UILabel>("popup/Gauge/Gem"),
                *Child<UISlider>("popup/Gauge/Back"));
@@ -65,7 +65,9 @@ void UIPopupGemPass::RefreshRows() {
   RefreshLastItem();
 }
 
-void UIPopupGemPass::RefreshLastItem() { _lastItem->Refresh(); }
+void UIPopupGemPass::RefreshLastItem() {
+  if (!_itemList.empty()) _itemList.back()->CopyLookTo(*_lastItemTr);
+}
 
 void UIPopupGemPass::RefreshVipPanel() {
   const bool isOwned = CurrentPassWeek()._hasVipPass;
@@ -88,11 +90,11 @@ void UIPopupGemPass::Update() {
 }
 
 Routine UIPopupGemPass::SlideLastItem(float y) {
-  const Vec3 start = _lastItem->GetNode().LocalPosition();
+  const Vec3 start = _lastItemTr->LocalPosition();
   for (float t = 0; t < 1;) {
     co_await NextFrame{};
     t += Time::Delta() * kSlideSpeed;
-    _lastItem->GetNode().SetLocalPosition(Lerp(start, Vec3(0, y, 0), t));
+    _lastItemTr->SetLocalPosition(Lerp(start, Vec3(0, y, 0), t));
   }
 }
 
