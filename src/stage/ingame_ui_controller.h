@@ -2,11 +2,13 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/singleton.h"
+#include "stage/hud/balloon_reward.h"
 
 namespace km {
 
@@ -343,6 +345,7 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   Ref<BoxCollider> _balloonBtnClick;
   RoutineHandle _bonusBalloonProc;
   bool _isBalloonClick = false;
+  std::optional<BalloonReward> _balloonPrizeBought;  ///< granted with the ticket that bought it, and not yet shown
 
   // The result and the transfer.
   Ref<ResultWidgets> _result;

@@ -35,6 +35,30 @@ class BalloonTest : public testing::Test {
     return record._hintItemCount + record._undoItemCount + record._shuffleItemCount + record._magicItemCount;
   }
 
+  /// With a ticket the game ends as soon as the ticket is spent; with a video, on the prize's popup.
+  void ExpectAPrizePaidForToOutlastAnEnd(bool byTicket) {
+    PlayerRecord().SetRewardVideoSkip(byTicket ? 1 : 0);
+    SavePlayerRecord();
+    const int before = Boosters(game.StoredRecord());
+    RunClockTo(90);
+    game.Tap(kBalloon);
+    if (byTicket) {
+      game.Tap("ui_popup_showads/VideoSkip");
+    } else {
+      game.Tap("ui_popup_showads/Ok");
+      game.Wait(5.5f);
+      game.Tap("AdCard/Close");
+      game.WaitForPopup("ui_popup_balloon");
+    }
+    game.Kill();
+    game.Relaunch();
+    game.Wait(2);
+    const CPlayerData stored = game.StoredRecord();
+    EXPECT_EQ(stored._rewardVideoSkipCount, 0);
+    EXPECT_THAT(Boosters(stored) - before, testing::AnyOf(1, 2));
+    EXPECT_EQ(Boosters(stored), Boosters());
+  }
+
   Game game{{.record = [](CPlayerData& record) { record._rewardVideoSkipCount = 0; }}};
 };
 
@@ -89,6 +113,12 @@ TEST_F(BalloonTest, WithoutAVideoItComesOnlyForATicket) {
   game.Tap("ui_popup_showads/VideoSkip");
   game.WaitForPopup("ui_popup_balloon");
   EXPECT_EQ(PlayerRecord()._rewardVideoSkipCount, 0);
+}
+
+TEST_F(BalloonTest, APrizeBoughtWithATicketOutlastsAnEndAndIsPaidOnce) { ExpectAPrizePaidForToOutlastAnEnd(true); }
+
+TEST_F(BalloonTest, APrizeOfAWatchedVideoOutlastsAnEndOnItsPopupAndIsPaidOnce) {
+  ExpectAPrizePaidForToOutlastAnEnd(false);
 }
 
 TEST_F(BalloonTest, OddDelaysNeitherFloodTheSkyNorCutABalloonShort) {

@@ -17,23 +17,29 @@ const auto kType = ComponentType<UIPopupBalloon>("UIPopupBalloon").Handler("OnCl
 /// Of shuffles and of magic.
 constexpr int kMostOfStrongBoosters = 2;
 
+int Capped(Booster kind, int count) {
+  return kind == Booster::Shuffle || kind == Booster::Magic ? std::min(count, kMostOfStrongBoosters) : count;
+}
+
 }  // namespace
 
-void UIPopupBalloon::Open(Booster kind, int count) {
-  _isReward = false;
+void UIPopupBalloon::Grant(Booster kind, int count) { GrantBooster(kind, Capped(kind, count)); }
+
+void UIPopupBalloon::Open(Booster kind, int count, bool isGranted) {
+  // Granted as it shows, so that an end before OK loses nothing.
+  if (!isGranted) {
+    Grant(kind, count);
+    SavePlayerRecord();
+  }
   UIVillage::Instance()->SwitchParticleEffectAllAge(false);
   PlayEffect(AUDIOCLIP::TREASURE_ITEM_GET);
   _kind = kind;
-  _count = kind == Booster::Shuffle || kind == Booster::Magic ? std::min(count, kMostOfStrongBoosters) : count;
+  _count = Capped(kind, count);
   SetPopupText(Format("{0} {1}", _count, GameText(TextIdOf(kind))));
   Child<UISprite>("popup/Bg/OneItem/Item")->SetSprite(SpriteOf(kind));
 }
 
 void UIPopupBalloon::OnClickOk() {
-  if (!std::exchange(_isReward, true)) {
-    GrantBooster(_kind, _count);
-    SavePlayerRecord();
-  }
   UIVillage::Instance()->SwitchParticleEffectAllAge(true);
   OnPopupOk();
   AppsFlyerManager::Instance()->SendEvent(APPSFLYER_EVENT::BALLOON_REWARD);

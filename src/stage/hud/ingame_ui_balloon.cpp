@@ -24,9 +24,8 @@ float BalloonDelay() {
   return configured > 0 ? configured : RemoteSettings()._balloonDelayValue;
 }
 
-void OpenBalloonReward() {
-  const BalloonReward reward = BalloonReward::Draw();
-  OpenPopup<UIPopupBalloon>("ui_popup_balloon", {}, reward.kind, reward.count);
+void OpenBalloonReward(const BalloonReward& reward, bool isGranted = false) {
+  OpenPopup<UIPopupBalloon>("ui_popup_balloon", {}, reward.kind, reward.count, isGranted);
 }
 
 }  // namespace
@@ -74,19 +73,29 @@ void IngameUIController::ClickBonusBalloon() {
   if (PlayerRecord()._isNoBanner) {
     ClickBalloonAdYes(false);
   } else {
-    OfferVideo("ads_bonjusitem", [this](bool ticketSpent) { ClickBalloonAdYes(ticketSpent); });
+    // A ticket is spent in the flush that grants the prize it buys.
+    const auto grantBought = [this] {
+      _balloonPrizeBought = BalloonReward::Draw();
+      UIPopupBalloon::Grant(_balloonPrizeBought->kind, _balloonPrizeBought->count);
+    };
+    OfferVideo(
+        "ads_bonjusitem", [this](bool ticketSpent) { ClickBalloonAdYes(ticketSpent); }, grantBought);
   }
 }
 
 void IngameUIController::ClickBalloonAdYes(bool useVideoSkip) {
+  if (useVideoSkip && _balloonPrizeBought) {
+    OpenBalloonReward(*std::exchange(_balloonPrizeBought, std::nullopt), true);
+    return;
+  }
   if (useVideoSkip || PlayerRecord()._isNoBanner) {
-    OpenBalloonReward();
+    OpenBalloonReward(BalloonReward::Draw());
     return;
   }
   _isBalloonOnTime = true;
   AdsManager::Instance()->ShowAds(Bind([this](bool watched) {
     if (watched) {
-      OpenBalloonReward();
+      OpenBalloonReward(BalloonReward::Draw());
     } else {
       ShowNotice("noads");
     }
