@@ -158,6 +158,10 @@ TEST_F(TableTest, TheStockRestsFromFourAsDealtOrTurnedBackAndFromZeroOnceADrawIs
     fromZero.push_back(4 * card);
   }
   EXPECT_EQ(StockDepths(), fromFour);
+  // Magic that finds its card in a column leaves the stock as it lies.
+  player.Use("Magic");
+  ASSERT_EQ(StockDepths().size(), 24) << "the deal's first ace lay in the stock";
+  EXPECT_EQ(StockDepths(), fromFour);
   player.Draw();
   player.Use("Undo");
   EXPECT_EQ(StockDepths(), fromZero);
