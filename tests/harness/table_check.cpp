@@ -39,8 +39,9 @@ constexpr int kStep = 4;
 constexpr std::array kColumnBaseDepths{0, 100};
 /// An ace rests at 0, or a step up when magic laid it.
 constexpr std::array kFoundationBaseDepths{0, 4};
-/// The stock from its lowest card up, and the waste from its oldest card up: from 4 as dealt, drawn or turned back,
-/// and from 0 once the stock has been stacked anew, as an undone draw or magic does, or the waste by an undone recycle.
+/// The stock from its lowest card up, and the waste from its oldest card up: from 4 as dealt, drawn or turned back, and
+/// from 0 once they are stacked anew, as an undone draw, magic out of either and a restored deal do, and the waste from
+/// 0 after an undone recycle.
 constexpr std::array kStackBaseDepths{4, 0};
 
 void CheckRest(const CCard& card, const CCard* below, std::span<const int> baseDepths) {
