@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+#include <span>
+
 #include "base/format_error.h"
 #include "engine/scene/scenes.h"
 #include "harness/table_player.h"
@@ -29,9 +33,24 @@ void CheckCard(const CCard& card, const Node& anchor, float drop, bool pickable)
           &card);
 }
 
-void CheckAbove(const CCard& card, const CCard* below) {
-  Require(card._depth >= (below ? below->_depth + kCardDepthStep : 0), "is drawn under the card it covers", &card);
-  Require(card._depth < CARD_UP_DEPTH, "is still lifted", &card);
+// The depths at which cards come to rest, worked out from the rules rather than taken from the game.
+constexpr int kStep = 4;
+/// A column's lowest card rests at 100 when it was dealt or dropped there, and at 0 when a tap sent it.
+constexpr std::array kColumnBaseDepths{0, 100};
+/// An ace rests at 0, or a step up when magic laid it.
+constexpr std::array kFoundationBaseDepths{0, 4};
+/// The stock from its lowest card up, and the waste from its oldest card up: from 4 as dealt, drawn or turned back, and
+/// from 0 once they are stacked anew, as an undone draw, magic out of either and a restored deal do, and the waste from
+/// 0 after an undone recycle.
+constexpr std::array kStackBaseDepths{4, 0};
+
+void CheckRest(const CCard& card, const CCard* below, std::span<const int> baseDepths) {
+  if (below) {
+    Require(card._depth == below->_depth + kStep, "does not rest a step above the card it covers", &card);
+  } else {
+    Require(std::ranges::find(baseDepths, card._depth) != baseDepths.end(),
+            fmt::format("rests at depth {}", card._depth), &card);
+  }
 }
 
 void CheckPile(const CardPile& pile, const CardBasePos& slot) {
@@ -41,7 +60,7 @@ void CheckPile(const CardPile& pile, const CardBasePos& slot) {
   float drop = 0;
   for (const CCard* card : pile) {
     CheckCard(*card, slot.GetNode(), drop, isColumn ? card->IsFaceUp() : card == pile.back());
-    CheckAbove(*card, below);
+    CheckRest(*card, below, isColumn ? std::span<const int>(kColumnBaseDepths) : kFoundationBaseDepths);
     Require((below ? below->_childCard : slot._childCard) == card, "is not known to what it lies on", card);
     Require(!below || card->GetNode().Parent() == &below->GetNode(), "would not follow the card it lies on", card);
     if (isColumn) drop += card->IsFaceUp() ? 35 : 15;
@@ -58,8 +77,9 @@ void CheckStockAndWaste(const CardManager& board) {
     const CCard& card = *cards[place];
     const Node& anchor = place < stock ? *board._backCardPos : *board._appearCardPoses[std::min(place - stock, 2)];
     CheckCard(card, anchor, 0, place == stock);
+    // The newest waste card, at the stock's end of the list, lies highest.
     const int under = place < stock ? place - 1 : place + 1;
-    CheckAbove(card, under >= 0 && under < count ? cards[under].Get() : nullptr);
+    CheckRest(card, under >= 0 && under < count ? cards[under].Get() : nullptr, kStackBaseDepths);
   }
 }
 

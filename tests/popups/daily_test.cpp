@@ -41,14 +41,6 @@ TEST(DailyDraw, AShortTableRunsOutIntoEmptyHints) {
   EXPECT_EQ(draw.GetSelectItemIndex(false)._count, 0);
 }
 
-/// The first of the cards that shows, or does not show, points; counted from 1.
-int CardWith(Game& game, bool points, int except = 0) {
-  for (int card = 1; card <= 4; ++card) {
-    if (card != except && game.Text(Format("ui_popup_daily/{0}/Label", card)).starts_with("x") != points) return card;
-  }
-  return 0;
-}
-
 int Pick(Game& game, int card) {
   game.Tap(Format("ui_popup_daily/{0}", card));
   return std::stoi(game.Text(Format("ui_popup_daily/{0}/Label", card)).substr(1));

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "core/game_manager.h"
 #include "core/ui/ui_popup_base.h"
 #include "harness/game.h"
@@ -21,6 +22,14 @@ inline void DoubleTap(Game& game, std::string_view path) {
   const Vec2 point = *game.TouchPoint(game.Find(path));
   game.TapAt(point);
   game.TapAt(point);
+}
+
+/// The first card of the daily draw that shows, or does not show, points; counted from 1, and 0 when there is none.
+inline int CardWith(Game& game, bool points, int except = 0) {
+  for (int card = 1; card <= 4; ++card) {
+    if (card != except && game.Text(Format("ui_popup_daily/{0}/Label", card)).starts_with("x") != points) return card;
+  }
+  return 0;
 }
 
 inline void WatchVideo(Game& game) {

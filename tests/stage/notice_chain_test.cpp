@@ -4,7 +4,7 @@
 #include "core/record/player_data.h"
 #include "core/ui/ui_popup_base.h"
 #include "harness/game.h"
-#include "popups/daily/ui_popup_daily.h"
+#include "popups/popup_helpers.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
 #include "stage/village/building.h"
@@ -27,24 +27,38 @@ TEST(NoticeChain, TheDrawComesWithTheCalendarDay) {
   }
 }
 
-/// Opens the draw of a new day, and takes a point card from it.
-void TakePointCard(Game& game, int points) {
-  game.AdvanceClock(TimeSpan::FromDays(1));
-  GameManager::Instance()->CheckNotice();
-  UIPopupBase& draw = game.WaitForPopup("ui_popup_daily");
-  // What the draw does when the player receives a point card.
-  StageManager::Instance()->SetBonusPoint(points);
-  StageManager::Instance()->SetGameStatus(GAME_STATUS::LOBBY);
-  draw.OnMessageParam(UIPopupMsg::Ok, UIPopupDaily::kPointsTaken);
-  game.Tap("earlyPopup/NewGameBtn");
+/// What the first age pays for a point card.
+constexpr int kFirstAgeFreePoints = 2000;
+
+/// Opens the draw of a new day and takes its point card, by touches. A draw that deals none is taken for its items,
+/// and the next day's is tried.
+void TakePointCard(Game& game) {
+  constexpr int kDays = 10;
+  for (int day = 0; day < kDays; ++day) {
+    game.AdvanceClock(TimeSpan::FromDays(1));
+    GameManager::Instance()->CheckNotice();
+    game.WaitForPopup("ui_popup_daily");
+    const int card = CardWith(game, true);
+    game.Tap(Format("ui_popup_daily/{0}", card == 0 ? 1 : card));
+    game.WaitUntil("the receive button", [&] { return game.CanTap("RecvBtn"); });
+    game.Tap("RecvBtn");
+    if (card != 0) {
+      game.Tap("earlyPopup/NewGameBtn");
+      return;
+    }
+    game.WaitForPopup("ui_popup_dailymission");
+    game.Tap("ui_popup_dailymission/Close");
+    game.WaitForLobby();
+  }
+  FAIL() << "no draw dealt a point card";
 }
 
 TEST(NoticeChain, APointCardIsPouredBeforeTheMissionsOpen) {
   Game game({.record = [](CPlayerData& record) { record._ageLevelAddedPoint = 1, record._ageLevel = 8; }});
-  TakePointCard(game, 100);
+  TakePointCard(game);
   EXPECT_EQ(game.TopPopup(), "");
   game.WaitForPopup("ui_popup_dailymission");
-  EXPECT_EQ(game.StoredRecord()._ageLevelAddedPoint, 101);
+  EXPECT_EQ(game.StoredRecord()._ageLevelAddedPoint, 1 + kFirstAgeFreePoints);
   EXPECT_TRUE(game.IsShown("GemPassObj"));
   EXPECT_FALSE(game.IsShown("TopInfoPanel/Score"));
 }
@@ -54,7 +68,7 @@ TEST(NoticeChain, APointCardTakenInFrontOfALockedAgeFinishesABuildingInView) {
   game.Tap("Object/Right");
   game.Wait(1);
   ASSERT_FALSE(UIVillage::Instance()->RestsOnCurrentAge());
-  TakePointCard(game, 300);
+  TakePointCard(game);
 
   game.WaitUntil("the finished building", [] {
     const CBuilding* marker = UIVillage::Instance()->CurrentMarker();
@@ -62,8 +76,9 @@ TEST(NoticeChain, APointCardTakenInFrontOfALockedAgeFinishesABuildingInView) {
   });
   game.Tap("BUILDING/Touch");
   game.WaitUntil("the end of the transfer", [] { return !IngameUIController::Instance()->_isLevelUpPointProc; });
+  // The first building takes 2000 of the 1900 + 2000, and the rest goes into the second.
   EXPECT_EQ(game.StoredRecord()._ageLevel, 1);
-  EXPECT_EQ(game.StoredRecord()._ageLevelAddedPoint, 200);
+  EXPECT_EQ(game.StoredRecord()._ageLevelAddedPoint, 1900);
 }
 
 TEST(NoticeChain, FinishedMissionsOpenAtEachArrivalUntilTheyArePaid) {

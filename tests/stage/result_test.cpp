@@ -32,6 +32,25 @@ TEST(ResultBonus, EachBonusIsTakenOfTheTotalSoFar) {
   for (const auto& [deal, total] : cases) EXPECT_EQ(BonusFor(deal).Total(), total);
 }
 
+// Products that land within a rounding of a whole number, so that single precision, in which the bonuses are counted,
+// gives another ceiling than double precision or exact arithmetic. Worked out with every step rounded to single:
+//   100 points, 11th win: 1 + 0.01 * 19 is 1.19000006, and 1.19000006 * 100 = 119.000006 goes up to 120 (exactly 119).
+//   75 points, draw three, 2nd win: 75 + 15 = 90, and 1.10000002 * 90 = 99.0000021 rounds to 99 itself; in double
+//     1.1 * 90 is 99.00000000000001, which goes up to 100.
+//   The same, doubled: 150 + 2 * 30 = 210, and 1.10000002 * 210 rounds to 231: a streak bonus of 2 * 21, not 2 * 22.
+//   750 points, 401st win: 208 + 140 + 0.4 is 348.399994, and 4.48400021 * 750 = 3363.00015 goes up to 3364
+//     (exactly 3363).
+//   2803 points, 901st win: 208 + 240 + 0.02 is 448.019989, and 5.48019981 * 2803 = 15360.9998 rounds to 15361 itself
+//     (exactly 15361.0006, which goes up to 15362).
+TEST(ResultBonus, CountsInSinglePrecisionWhereItRoundsOtherwise) {
+  using enum GAME_KIND;
+  const std::pair<WonDeal, int> cases[] = {
+      {{100, 700, ONE, 11, 10}, 120},   {{75, 700, THREE, 2, 10}, 99},      {{75, 700, THREE, 2, 10, true}, 252},
+      {{750, 700, ONE, 401, 10}, 3364}, {{2803, 700, ONE, 901, 10}, 15361},
+  };
+  for (const auto& [deal, total] : cases) EXPECT_EQ(BonusFor(deal).Total(), total) << deal.score << ", " << deal.streak;
+}
+
 /// A won deal, what its result shows line by line, and where its points leave the first age.
 struct WorkedExample {
   int score;

@@ -157,6 +157,10 @@ TEST_F(TableTest, MagicFetchesTheNeededCardFromAnywhereAndCanBeUndone) {
     const std::string before = player.Describe();
     player.Use("Magic");
     EXPECT_EQ(Under(card), liesOn);
+    // Magic lays a card a step above what it lies on, and so an ace at 4 on its empty foundation.
+    if (std::string_view(liesOn).starts_with('u')) {
+      EXPECT_EQ(Card(card)._depth, 4);
+    }
     EXPECT_EQ(Stage()._point, points);
     ExpectUndoGives(before);
   }

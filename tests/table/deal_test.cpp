@@ -142,6 +142,34 @@ TEST_F(TableTest, APreparedDealIsLaidOutRowByRowAndUsedOnce) {
   EXPECT_EQ(Board()._threeCompleteDeckList.size(), 100);
 }
 
+/// The depths of the stock's cards, from the lowest up.
+std::vector<int> StockDepths() {
+  std::vector<int> depths;
+  for (const CCard* card : TableGame::Board()._appearCardList) {
+    if (!card->IsFaceUp()) depths.push_back(card->_depth);
+  }
+  return depths;
+}
+
+TEST_F(TableTest, TheStockRestsFromFourAsDealtOrTurnedBackAndFromZeroOnceADrawIsUndone) {
+  std::vector<int> fromFour, fromZero;
+  for (int card = 0; card < 24; ++card) {
+    fromFour.push_back(4 * (card + 1));
+    fromZero.push_back(4 * card);
+  }
+  EXPECT_EQ(StockDepths(), fromFour);
+  // Magic that finds its card in a column leaves the stock as it lies.
+  player.Use("Magic");
+  ASSERT_EQ(StockDepths().size(), 24) << "the deal's first ace lay in the stock";
+  EXPECT_EQ(StockDepths(), fromFour);
+  player.Draw();
+  player.Use("Undo");
+  EXPECT_EQ(StockDepths(), fromZero);
+  while (!Board().CanAppearCardClick()) player.Draw();
+  player.Draw();
+  EXPECT_EQ(StockDepths(), fromFour);
+}
+
 TEST_F(DrawThreeTest, ARetryDealsTheSameCardsEvenInTheMiddleOfAFlight) {
   const std::string dealt = player.Describe();
   player.PlayTowardsWin(10);

@@ -59,6 +59,11 @@ TEST_F(TableTest, TapsAndDropsFollowTheRulesOnBothSidesAndCanBeUndone) {
       }
       EXPECT_EQ(Under(move.card), move.liesOn);
       EXPECT_EQ(Stage()._point, kStartPoints + move.points);
+      // On an empty column a card rests at 100 when dropped and at 0 when a tap sent it; an ace on its foundation at 0.
+      const std::string_view slot = move.liesOn;
+      if (slot.size() == 1 || slot.starts_with('u')) {
+        EXPECT_EQ(Card(move.card)._depth, slot.size() == 1 && move.onto ? 100 : 0);
+      }
       ExpectUndoGives(before);
     }
   }

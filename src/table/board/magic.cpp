@@ -78,6 +78,7 @@ Routine CardManager::ClickMagicProc(Ref<CCard> card) {
   _isMagicProc = true;
   GameManager::Instance()->SetInputGates(false);
   const bool wasFaceDown = !card->IsFaceUp();
+  const bool fromStockOrWaste = card->_position == CARD_POSITION::TOP;
   const Ref<CCard> covering = card->_childCard;
   const Ref<CCard> below = card->_parentCard;
   TakeOutByMagic(*card);
@@ -96,7 +97,8 @@ Routine CardManager::ClickMagicProc(Ref<CCard> card) {
   _isMagicProc = false;
   co_await NextFrame{};
 
-  RefreshAppearDepth();
+  // A card taken from the stock or the waste leaves a gap in their depths; a column's card leaves them as they lie.
+  if (fromStockOrWaste) RefreshAppearDepth();
   SetCardProcessing(false);
   CheckMoveOutcome(*card, false);
   Log::Info("end");
