@@ -129,6 +129,29 @@ TEST_F(ResultTest, CelebratesOverAHiddenVillageAndClearsUp) {
   EXPECT_TRUE(Village()._currentAge->_object->IsActive());
 }
 
+TEST_F(ResultTest, APauseLetGoJustAfterTheWinGivesWayToTheResult) {
+  // Over the result's celebration it would leave the deal with the village still held by it, where no finished
+  // building can be tapped. Found by the soak.
+  Game& game = Start({STONE_AGE, 0, 0});
+  Play(300);
+  TablePlayer(game).BringToBrink();
+  WaitForButton("TopInfoPanel/Pause");
+  const Vec2 pause = *game.TouchPoint(game.Find("TopInfoPanel/Pause"));
+  game.TapAt(TablePlayer::Grip(TablePlayer::Card("H13")));
+  game.Press(pause);
+  game.WaitUntil("the win", [] { return Stage()._gameStatus == GAME_STATUS::RESULT; });
+  game.Release();
+
+  EXPECT_EQ(game.TopPopup(), "");
+  Press("FirstBtns/NewGameBtn");
+  Pour();
+  Press("SecontBtns/Done");
+  game.WaitForLobby();
+  EXPECT_FALSE(game.IsShown("ResultCard/Out"));
+  // The king tapped home earns 100, and a slow first win of draw one no bonus.
+  EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 400}));
+}
+
 TEST_F(ResultTest, AFinishedAgeIsPlayedForTheBestScoreAlone) {
   Game& game = Start({MIDDLE_AGE, 2, 100}, [](CPlayerData& record) {
     record._selectedAgeKind = STONE_AGE;
