@@ -62,6 +62,108 @@ TEST_F(OwedPointsTest, AWonDealEndedOnItsResultPageIsPouredOnceAtTheNextStart) {
   }
 }
 
+TEST_F(OwedPointsTest, ADailyPointCardEndedOnItsPointsPageIsPouredOnceAtTheNextStart) {
+  for (const End end : {End::kQuit, End::kKill}) {
+    // The draw is random: some seed deals a point card.
+    bool drawn = false;
+    for (std::uint64_t seed = 1; seed < 20 && !drawn; ++seed) {
+      _game.reset();
+      _game.emplace(GameOptions{.start = GameOptions::Start::NewPlayer, .seed = seed});
+      _game->WaitForPopup("ui_popup_daily");
+      for (int card = 1; card <= 4 && !drawn; ++card) {
+        drawn = !_game->Text(Format("ui_popup_daily/{0}/Label", card)).starts_with("x");
+        if (drawn) _game->Tap(Format("ui_popup_daily/{0}", card));
+      }
+    }
+    ASSERT_TRUE(drawn) << "no draw had a point card";
+    Press("RecvBtn");
+    WaitForEarlyPoints();
+
+    EndAndPourOnRelaunch(end);
+    EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 2000})) << Name(end);
+    ExpectNothingOwed();
+    EXPECT_NE(_game->TopPopup(), "ui_popup_daily") << "the draw is not offered again";
+  }
+}
+
+TEST_F(OwedPointsTest, PointsOfEveryOtherSourceOutliveAKillBeforeTheyArePoured) {
+  const struct {
+    const char* source;
+    std::function<void(CPlayerData&)> record;
+    std::function<void()> earn;
+    Progress poured;
+    int ticketsLeft = 2;
+  } cases[] = {
+      {"a ticket spent on doubling",
+       {},
+       [this] {
+         WinAndPour(600);
+         _game->Tap("VideoSkipDouble");
+       },
+       {STONE_AGE, 0, 1200},
+       1},
+      {"a change of the draw mode",
+       [](CPlayerData& record) { record._preGameKind = GAME_KIND::THREE, record._isCardSwitchItem = true; },
+       [this] {
+         Play(500);
+         Stage().OpenClickGameMode();
+         _game->Tap("ui_popup_onecard_change/NewGameBtn");
+         WaitForEarlyPoints();
+       },
+       {STONE_AGE, 0, 500}},
+      {"leaving a deal for a new one",
+       {},
+       [this] {
+         Play(300);
+         _game->Tap("TopInfoPanel/Pause");
+         _game->Tap("ui_popup_pause/NewGame");
+         WaitForEarlyPoints();
+       },
+       {STONE_AGE, 0, 300}},
+      {"a ticket spent on doubling the points of a deal that is left",
+       {},
+       [this] {
+         Play(300);
+         GameManager::Instance()->_doublePointCount = 2;
+         _game->Tap("TopInfoPanel/Pause");
+         _game->Tap("ui_popup_pause/NewGame");
+         _game->WaitForPopup("ui_popup_doublepoint");
+         _game->Tap("ui_popup_doublepoint/VideoSkip");
+         WaitForEarlyPoints();
+       },
+       {STONE_AGE, 0, 600},
+       1},
+      {"the reward for sharing",
+       {},
+       [this] {
+         WinAndPour(600);
+         _game->Tap("SecontBtns/ShareBtn");
+         Press("ShareSheet/Close");
+         _game->WaitForPopup("ui_popup_common");
+       },
+       {STONE_AGE, 0, 1100}},
+      {"the lobby's free points",
+       [](CPlayerData& record) { record._isNoBanner = true; },
+       [this] {
+         _game->Tap("AdsPoint/Sprite");
+         _game->WaitForPopup("ui_popup_common");
+       },
+       {STONE_AGE, 0, 2000}},
+  };
+  for (const auto& row : cases) {
+    Start({STONE_AGE, -1, 0}, [&](CPlayerData& record) {
+      NoStreak(record);
+      record._rewardVideoSkipCount = 2;
+      if (row.record) row.record(record);
+    });
+    row.earn();
+    EndAndPourOnRelaunch(End::kKill);
+    EXPECT_EQ(Stored(), row.poured) << row.source;
+    EXPECT_EQ(_game->StoredRecord()._rewardVideoSkipCount, row.ticketsLeft) << row.source;
+    ExpectNothingOwed();
+  }
+}
+
 TEST_F(OwedPointsTest, ARecordSavedAndKilledAtAnyStepOfATransferEndsWithThePointsPouredOnce) {
   constexpr int kKillsPerTransfer = 16;
   const struct {
