@@ -10,6 +10,7 @@
 
 #include "base/date_time.h"
 #include "core/game_types.h"
+#include "core/record/owed_points.h"
 #include "core/record/play_data.h"
 #include "core/singleton.h"
 
@@ -132,6 +133,8 @@ class GameManager : public EngineSingleton<GameManager> {
   void Start() override;
 
   PlayData _playData;
+  /// Stored with every save of `_playData`.
+  OwedPoints _owedPoints;
 
   bool CAN_CLICK = false;
   bool CAN_SCROLL_DRAG = false;

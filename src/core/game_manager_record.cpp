@@ -23,7 +23,12 @@ std::optional<CPlayerData> ReadStoredRecord() {
 }  // namespace
 
 void GameManager::SavePlayInfo(const std::function<void(bool)>& onSaved) {
-  if (_canSave) SecurePrefs::SetString(FILENAME, ConvertData::SaveData(CPlayerData(_playData).ToJson()));
+  if (_canSave) {
+    SecurePrefs::Transaction([this] {
+      SecurePrefs::SetString(FILENAME, ConvertData::SaveData(CPlayerData(_playData).ToJson()));
+      _owedPoints.Store();
+    });
+  }
   if (onSaved) onSaved(true);
 }
 
@@ -37,6 +42,7 @@ void GameManager::RebuildRecord(const std::function<void()>& build) {
 
 void GameManager::LoadPlayInfo() {
   const std::optional<CPlayerData> stored = ReadStoredRecord();
+  _owedPoints.Load();
   RebuildRecord([&] { stored ? stored->MoveToData(_playData) : _playData.Init(); });
 }
 

@@ -178,11 +178,17 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   Routine EarlyPointProc(Action action, bool isResult, bool isLobbyAdsPoint);
   /// Goes on to the next age after such a transfer has finished one.
   Routine EarlyPointAgeCompletePorc();
+  /// Brightens the tile after a transfer. True when that finished the age, whose successor then takes over.
+  bool MoveOnFromFinishedAge();
   void UpdateAgeInfo() { StartRoutine(AfterUpdateAgeProc()); }
   void AfterUpdateAge() { UpdateAgeInfo(); }
   /// Scrolls to the player's age after a release has opened it.
   void AutoMoveNextNewAge() { StartRoutine(AutoMoveNextNewAgeProc()); }
-  void GiveupPoint(int point) { StartRoutine(LevelupPointProc(point, false, true, false)); }
+  void GiveupPoint(int point);
+  /// Makes points owed that an early transfer is to pour, as it will pour them. Callers save the record.
+  void OweEarlyPoints(int point, bool isLobbyAdsPoint);
+  /// Pours what an earlier run left owed, through the early transfer, and then calls `then`.
+  void PourOwedPoints(Action then);
   void EarlyEndGame(const Action& action);
   void EalryUpdateItem(const Action& action) { EarlyEndGame(action); }
   void ClickEalryPointOk();
@@ -250,7 +256,7 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   Routine BonusBalloonOnProc();
   void ClickBalloonAdYes(bool useVideoSkip);
 
-  Routine ResultProc();
+  Routine ResultProc(bool pours, WonDeal deal);
   void PrepareResult(bool pours);
   void ShowResultPanel(bool pours, bool doubled);
   void ShowRunningTotal(int points);
@@ -272,6 +278,8 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   Routine DoubleCoinProc();
   Routine PourRewardProc(int point, bool isBonusBtn);
 
+  /// What an early transfer pours for the stage's `point`.
+  int EarlyPointsOf(int point, bool isLobbyAdsPoint) const;
   Routine ConfirmEarlyPointsProc(int point, bool doubled);
   Routine FillProc(int point);
   /// The score falls from `point` to `left` while the open building gains `poured`.
@@ -296,8 +304,6 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   void ConfirmLeaving(bool quits);
   void LeaveDeal(FollowUp followUp);
   void PourAndThen(FollowUp followUp);
-  /// Brightens the tile after a transfer. True when that finished the age, whose successor then takes over.
-  bool MoveOnFromFinishedAge();
   void ReturnToLobby();
   Routine CloseResultProc();
   Routine RePositionCardPanel();

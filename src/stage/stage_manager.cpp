@@ -5,6 +5,7 @@
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
 #include "core/message_popup_manager.h"
+#include "core/record/owed_points.h"
 #include "core/saturate.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/notices.h"
@@ -140,6 +141,21 @@ void StageManager::OpenLobby() {
   if (PlayerRecord()._winningStreakPoint > 1) table.SwitchWinningCount(true, true);
   IngameUIController::Instance()->SwitchGemPassObj(true);
 
+  // What an earlier run earned and could not pour comes first, and the greeting after it.
+  if (OwedToVillage().Get() > 0) {
+    return IngameUIController::Instance()->PourOwedPoints(Bind([this](bool) { AfterOwedPoints(); }));
+  }
+  GreetInLobby();
+}
+
+void StageManager::AfterOwedPoints() {
+  IngameUIController& ui = *IngameUIController::Instance();
+  ui.SwitchPointObj(false);
+  ui.SwitchGemPassObj(true);
+  if (!ui.MoveOnFromFinishedAge()) GreetInLobby();
+}
+
+void StageManager::GreetInLobby() {
   ShowLobbyNotices();
   PlayerRecord().SetAgeCount(GameManager::Instance()->_systeAgeCount);
   SavePlayerRecord();

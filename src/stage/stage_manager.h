@@ -133,6 +133,9 @@ class StageManager : public SingletonBase<StageManager> {
   void StageInit();
   void RestoreDeal();
   void OpenLobby();
+  void AfterOwedPoints();
+  /// The notices of the lobby, and the note that the player has heard of every age.
+  void GreetInLobby();
   void RunDealClock();
   void ShowPoints(int value);
   void Freeze(bool frozen);

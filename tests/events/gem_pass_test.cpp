@@ -8,6 +8,7 @@
 #include "events/pass/pass_rules.h"
 #include "events/pass/pass_views.h"
 #include "harness/table_player.h"
+#include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
 #include "widgets/ui_toolkit.h"
 
@@ -113,6 +114,13 @@ TEST(GemPassTest, AWinRaisesThePassAndItsRewardIsClaimedOnce) {
   table.WinQuickly();
   game.WaitUntil("the gem", [] { return CurrentPassWeek()._level == 2; });
   game.Relaunch();
+  // The points of the win, which the result had not poured yet, come first.
+  game.WaitUntil("the points of the win", [&] { return game.CanTap("FirstObj/NewGameBtn"); });
+  game.Wait(1);
+  game.Tap("FirstObj/NewGameBtn");
+  while (IngameUIController::Instance()->_isLevelUpPointProc) {
+    game.CanTap("BUILDING/Touch") ? game.Tap("BUILDING/Touch") : game.Step();
+  }
   game.WaitForLobby();
   OpenPass(game);
   EXPECT_EQ(game.Text("ui_popup_gempass/Gauge/Level"), "2");

@@ -267,6 +267,13 @@ TEST_F(ResultTest, AStreakRewardThatTheGameEndsOnIsPaidOnceAfterTheNextStart) {
     end == End::ClosedOnThePopup ? game.Quit() : game.Kill();
 
     game.Relaunch();
+    if (end == End::KilledWhileCounting) {
+      // The win's points, which the result had not poured, come first.
+      WaitForButton("FirstObj/NewGameBtn");
+      game.Wait(0.6f);
+      game.Tap("FirstObj/NewGameBtn");
+      Pour();
+    }
     game.WaitForPopup("ui_popup_reward");
     EXPECT_EQ(game.StoredRecord()._hintItemCount, hints);
     DoubleTap(game, "ui_popup_reward/GetBtn");

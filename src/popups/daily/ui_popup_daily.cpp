@@ -247,7 +247,10 @@ void UIPopupDaily::ClickRecv() {
     isPoint = isPoint || reward._kind == DAILY_KIND::POINT;
   }
   GameManager& game = *GameManager::Instance();
-  if (isPoint) StageManager::Instance()->SetBonusPoint(game.GetFreePoint());
+  if (isPoint) {
+    StageManager::Instance()->SetBonusPoint(game.GetFreePoint());
+    IngameUIController::Instance()->OweEarlyPoints(game.GetFreePoint(), false);
+  }
   PlayerRecord().SetDailyTime(GameManager::GetLocalTime().AddDays(1).Ticks());
   // The save flushes this with the grant.
   SecurePrefs::DeleteKey(kOneMorePaidKey);

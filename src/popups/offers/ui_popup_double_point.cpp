@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/scene/component_type.h"
 #include "services/ads/ads_manager.h"
+#include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
 #include "stage/village/ui_village.h"
 #include "widgets/ui_label.h"
@@ -56,13 +57,18 @@ void UIPopupDoublePoint::ClickDoublePoint() {
 }
 
 void UIPopupDoublePoint::ClickVideoSkip() {
+  // Saved with the points that the ticket buys.
   PlayerRecord().SetRewardVideoSkip(-1);
-  SavePlayerRecord();
   Finish(true);
 }
 
 void UIPopupDoublePoint::Finish(bool doubled) {
-  if (doubled) StageManager::Instance()->SetScore(StageManager::Instance()->_point);
+  if (doubled) {
+    StageManager& stage = *StageManager::Instance();
+    IngameUIController::Instance()->OweEarlyPoints(stage._point, false);
+    stage.SetScore(stage._point);
+    SavePlayerRecord();
+  }
   OnClickClose();
 }
 

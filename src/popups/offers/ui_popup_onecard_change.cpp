@@ -31,13 +31,15 @@ GAME_KIND OtherMode() {
   return StageManager::Instance()->_gameKind == GAME_KIND::THREE ? GAME_KIND::ONE : GAME_KIND::THREE;
 }
 
-/// Pours the old deal's points first. In a finished age they can only be a best score.
-void DealAgain() {
-  const int points = StageManager::Instance()->_point;
-  const bool isAgeFinished = UIVillage::Instance()->IsClearAge();
-  if (isAgeFinished) KeepBestScore(points);
-  if (!isAgeFinished && points > 0) return IngameUIController::Instance()->StartEarlyPointProc();
-  IngameUIController::Instance()->StartNewGameCardChangeAction(true);
+/// Whether the old deal's points go into the village before the new deal. In a finished age they can only be a best
+/// score.
+bool PoursOldDeal() { return !UIVillage::Instance()->IsClearAge() && StageManager::Instance()->_point > 0; }
+
+void DealAgain(bool pours) {
+  IngameUIController& ui = *IngameUIController::Instance();
+  if (pours) return ui.StartEarlyPointProc();
+  if (UIVillage::Instance()->IsClearAge()) KeepBestScore(StageManager::Instance()->_point);
+  ui.StartNewGameCardChangeAction(true);
 }
 
 }  // namespace
@@ -86,9 +88,12 @@ void UIPopupOnecardChange::StartNewGameCardChange() {
   stage._gameKind = OtherMode();
   IngameUIController::Instance()->SetGameModeInfo();
   PlayerRecord().SetGameKind(stage._gameKind);
+  // The old deal is forgotten in this save, and its points are owed in it.
+  const bool pours = PoursOldDeal();
+  if (pours) IngameUIController::Instance()->OweEarlyPoints(stage._point, false);
   SavePlayerRecord();
 
-  DealAgain();
+  DealAgain(pours);
   Close();
 }
 

@@ -2,6 +2,7 @@
 #include "core/config/firebase_database_manager.h"
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
+#include "core/record/owed_points.h"
 #include "core/ui/notices.h"
 #include "popups/open_popup.h"
 #include "services/ads/ads_manager.h"
@@ -49,6 +50,7 @@ void StageManager::GrantFreePoints() {
   const int points = GameManager::Instance()->GetFreePoint();
   ShowMessage(GameText("notice"), Format(GameText("earn_point"), points), [this] { ClickAdsPointOk(); });
   SetBonusPoint(points);
+  OwedToVillage().Owe(points);
   PlayerRecord().SetFreeCoinDelay(GameManager::GetLocalTime().AddMinutes(RemoteConfig()._freePointTime).Ticks());
   SavePlayerRecord();
   CheckFreeCoinCharge();

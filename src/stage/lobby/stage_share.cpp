@@ -3,6 +3,7 @@
 #include "core/data/data_manager.h"
 #include "core/data/message_manager.h"
 #include "core/game_manager.h"
+#include "core/record/owed_points.h"
 #include "core/ui/notices.h"
 #include "engine/engine.h"
 #include "engine/scene/camera.h"
@@ -89,6 +90,7 @@ Routine StageManager::ShareCoinProc() {
   PlayerRecord().SetShareCoinDelay(GameManager::GetLocalTime().AddDays(1).Ticks());
   IngameUIController::Instance()->SetShareIcon(false);
   SetBonusPoint(points);
+  OwedToVillage().Owe(points);
   SavePlayerRecord();
   // In this very frame: a double click on the sheet could else leave the result, and the reward fall into a new deal.
   ShowMessage(GameText("infomation"), Format(GameText("earn_point"), points), [this] { ShareRewardOk(); });

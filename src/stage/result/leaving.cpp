@@ -78,10 +78,14 @@ void IngameUIController::LeaveDeal(FollowUp followUp) {
   stage.SetPause(false);
   SwitchAutoCompleteBtn(false);
   MessagePopupManager::Instance()->DeleteCloseFunc();
-  GameSaveData::DeleteData();
   stage.SetGameGiveUp(true);
+  // The deal is forgotten in the save that makes its points owed.
+  GameSaveData::DeleteData();
+  const bool isAgeFinished = UIVillage::Instance()->IsClearAge();
+  if (!isAgeFinished) OweEarlyPoints(stage._point, false);
+  SavePlayerRecord();
 
-  if (UIVillage::Instance()->IsClearAge()) {
+  if (isAgeFinished) {
     KeepBestScore(stage._point);
     std::invoke(followUp, this, true);
   } else if (stage.DoublePointCheck() && AdsManager::Instance()->GetAdReady() && stage._point > 0) {

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/pool/c_object.h"
 #include "core/pool/object_pool.h"
+#include "core/record/owed_points.h"
 #include "core/saturate.h"
 #include "core/sound/fire_works_sound_manager.h"
 #include "engine/scene/box_collider.h"
@@ -66,7 +67,7 @@ Routine IngameUIController::LevelupPointProc(int point, bool isBonusBtn, bool is
 
   if (!isResult) {
     const bool doubled = _isPointDouble && !isLobbyAdsPoint;
-    if (doubled) AddSaturating(point, point);
+    point = EarlyPointsOf(point, isLobbyAdsPoint);
     Routine confirm = ConfirmEarlyPointsProc(point, doubled);
     co_await confirm;
   } else if (isBonusBtn) {
@@ -84,6 +85,28 @@ Routine IngameUIController::LevelupPointProc(int point, bool isBonusBtn, bool is
   _isLevelUpPointProc = false;
   SwitchPointObj(false);
   CardManager::Instance()->SetNoPause(false);
+}
+
+void IngameUIController::GiveupPoint(int point) {
+  OwedToVillage().Owe(point);
+  SavePlayerRecord();
+  StartRoutine(LevelupPointProc(point, false, true, false));
+}
+
+int IngameUIController::EarlyPointsOf(int point, bool isLobbyAdsPoint) const {
+  if (_isPointDouble && !isLobbyAdsPoint) AddSaturating(point, point);
+  return point;
+}
+
+void IngameUIController::OweEarlyPoints(int point, bool isLobbyAdsPoint) {
+  OwedToVillage().Owe(EarlyPointsOf(point, isLobbyAdsPoint));
+}
+
+void IngameUIController::PourOwedPoints(Action then) {
+  StageManager::Instance()->SetBonusPoint(OwedToVillage().Get());
+  SwitchGemPassObj(false);
+  // Owed points already hold whatever doubling they earned, as the lobby's free points never have any.
+  StartRoutine(EarlyPointProc(std::move(then), false, true));
 }
 
 Routine IngameUIController::ConfirmEarlyPointsProc(int point, bool doubled) {
@@ -105,13 +128,19 @@ Routine IngameUIController::FillProc(int point) {
   const Ref<CAge> tile = UIVillage::Instance()->AgeUnderConstruction();
   if (!tile) {
     StageManager::Instance()->SetBonusPoint(0);
+    OwedToVillage().Pay(point);
+    SavePlayerRecord();
     co_return;
   }
 
   for (int need = tile->StartBuilding();;) {
-    // What is left over from the age's last building is dropped.
-    const int left = tile->IsLastLevel(point) ? 0 : std::max(point - std::max(need, 0), 0);
-    Routine pass = FillPassProc(tile, point, left, std::min(point, need));
+    // What is left over from the age's last building is dropped. It is owed no longer, so that a record stored
+    // during the pass owes no more than the building still misses.
+    const bool dropsRest = tile->IsLastLevel(point);
+    const int poured = std::min(point, need);
+    const int left = dropsRest ? 0 : std::max(point - std::max(need, 0), 0);
+    if (dropsRest) OwedToVillage().Pay(point - poured);
+    Routine pass = FillPassProc(tile, point, left, poured);
     co_await pass;
     if (left == 0) break;
     point = left;
@@ -135,7 +164,10 @@ Routine IngameUIController::FillPassProc(Ref<CAge> tile, int point, int left, in
   const int startBuild = PlayerRecord()._ageLevelAddedPoint;
   const auto show = [&](float t) {
     StageManager::Instance()->SetBonusPoint(CountAt(point, left, t));
+    // What goes into the building stops being owed in the same step, whenever the record is saved.
+    const int before = PlayerRecord()._ageLevelAddedPoint;
     tile->SetPoint(CountAt(startBuild, startBuild + poured, t));
+    OwedToVillage().Pay(PlayerRecord()._ageLevelAddedPoint - before);
   };
   _isFlyingPointEnd = false;
   float sinceLastPoint = kFlyingPointInterval;

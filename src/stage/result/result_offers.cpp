@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "core/game_manager.h"
+#include "core/record/owed_points.h"
 #include "core/ui/notices.h"
 #include "engine/scene/box_collider.h"
 #include "services/ads/ads_manager.h"
@@ -80,10 +81,8 @@ void IngameUIController::ClickDouble() {
 }
 
 void IngameUIController::ClickVideoSkipDouble() {
-  if (!PlayerRecord()._isNoBanner) {
-    PlayerRecord().SetRewardVideoSkip(-1);
-    SavePlayerRecord();
-  }
+  // Saved with the points that the ticket buys.
+  if (!PlayerRecord()._isNoBanner) PlayerRecord().SetRewardVideoSkip(-1);
   OkDoubleCoin(true);
   RefreshVideoSkipOwnLabel();
 }
@@ -96,6 +95,8 @@ void IngameUIController::OkDoubleCoin(bool useVideoSkip) {
 }
 
 void IngameUIController::TakeDoubling(DoublingButton& button) {
+  OwedToVillage().Owe(_doublePoint);
+  SavePlayerRecord();
   button.SetLocked(true);
   StartRoutine(DoubleCoinProc());
 }

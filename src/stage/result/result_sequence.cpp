@@ -4,6 +4,7 @@
 #include "core/config/firebase_database_manager.h"
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
+#include "core/record/owed_points.h"
 #include "core/saturate.h"
 #include "core/sound/sound_manager.h"
 #include "core/storage/secure_prefs.h"
@@ -71,18 +72,30 @@ void IngameUIController::EndCelebration() {
 
 void IngameUIController::OpenResult() {
   PlayData& player = PlayerRecord();
-  // The streak and the reward it may have earned are stored together; the reward is offered when the counting ends.
-  SecurePrefs::Transaction([&player] {
+  const StageManager& stage = *StageManager::Instance();
+  // A deal in a finished age pours nothing; it is played for the best score.
+  const bool pours = !UIVillage::Instance()->IsClearAge();
+  WonDeal deal;
+  // The streak, the reward it may have earned and the deal's total are stored together. The reward is offered when
+  // the counting ends, and the village takes the total after the OK.
+  SecurePrefs::Transaction([&] {
     CountWin(player);
     if (IsStreakMilestone(player._winningStreakPoint)) UIPopupReward::OweStreakReward();
     player._userVipPass.Init();
     player._userVipPass.GetCurrentWeekendEventData().AddGem(RemoteConfig()._resultGem);
+    deal = {.score = stage._point,
+            .seconds = stage._gameTime,
+            .kind = stage._gameKind,
+            .streak = player._winningStreakPoint,
+            .streakBasePercent = RemoteConfig()._winningBonusCount,
+            .doubled = pours && _isPointDouble};
+    if (pours) OwedToVillage().Owe(BonusFor(deal).Total());
     SavePlayerRecord();
   });
   StageManager::Instance()->SetGemPassEndTime(player._userVipPass.GetCurrentWeekendEventData().endTicks);
   RefreshGemPassInfo();
   _isAgeClearShare = false;
-  StartRoutine(ResultProc());
+  StartRoutine(ResultProc(pours, deal));
 }
 
 int IngameUIController::GetTimeBonus() const { return TimeBonusFor(StageManager::Instance()->_gameTime); }
@@ -91,19 +104,11 @@ float IngameUIController::GetWinningStreakPercent() const {
   return WinningStreakMultiplier(PlayerRecord()._winningStreakPoint, RemoteConfig()._winningBonusCount);
 }
 
-Routine IngameUIController::ResultProc() {
+Routine IngameUIController::ResultProc(bool pours, WonDeal deal) {
   StageManager& stage = *StageManager::Instance();
-  // A deal in a finished age pours nothing; it is played for the best score.
-  const bool pours = !UIVillage::Instance()->IsClearAge();
   PrepareResult(pours);
   co_await Seconds{kCelebrationSeconds};
 
-  const WonDeal deal{.score = stage._point,
-                     .seconds = stage._gameTime,
-                     .kind = stage._gameKind,
-                     .streak = PlayerRecord()._winningStreakPoint,
-                     .streakBasePercent = RemoteConfig()._winningBonusCount,
-                     .doubled = pours && _isPointDouble};
   const ResultBonus bonus = BonusFor(deal);
   ShowResultPanel(pours, deal.doubled);
   ShowRunningTotal(bonus.base);

@@ -1,0 +1,214 @@
+#include "core/record/owed_points.h"
+#include "base/format.h"
+#include "core/storage/secure_prefs.h"
+#include "stage/village_fixture.h"
+
+namespace km {
+namespace {
+
+using enum AGE_KIND;
+
+/// Points that the village has not taken when the game ends, and the next start that pours them. The first age's
+/// buildings need 2000, 2500, 3000 ... 6000 points, and the lobby's free points and the daily point card are 2000 in
+/// it.
+class OwedPointsTest : public VillageLoopTest {
+ public:
+  enum class End { kQuit, kKill };
+
+ protected:
+  /// A won deal, which earns no bonus, on the result's first page with its OK ready.
+  void WinToTheResultPage(int score) {
+    Win(score);
+    WaitForButton("FirstBtns/NewGameBtn");
+  }
+
+  void WaitForEarlyPoints() {
+    WaitForButton("FirstObj/NewGameBtn");
+    // The panel slides in before it takes touches.
+    _game->Wait(0.6f);
+  }
+
+  /// The next start, at which the player confirms the points that were owed and taps each finished building.
+  void EndAndPourOnRelaunch(End end) {
+    end == End::kQuit ? _game->Quit() : _game->Kill();
+    _game->Relaunch();
+    WaitForEarlyPoints();
+    _game->Tap("FirstObj/NewGameBtn");
+    Pour();
+  }
+
+  /// One more start pours nothing, and leaves nothing owed.
+  void ExpectNothingOwed() {
+    _game->Relaunch();
+    _game->Wait(2);
+    EXPECT_FALSE(Ui()._isLevelUpPointProc);
+    EXPECT_FALSE(SecurePrefs::HasKey(OwedPoints::kKey));
+  }
+
+  static void NoStreak(CPlayerData& record) { record._winningStreakPoint = 0; }
+};
+
+const char* Name(OwedPointsTest::End end) { return end == OwedPointsTest::End::kQuit ? "quit" : "kill"; }
+
+TEST_F(OwedPointsTest, AWonDealEndedOnItsResultPageIsPouredOnceAtTheNextStart) {
+  for (const End end : {End::kQuit, End::kKill}) {
+    Start({STONE_AGE, -1, 0}, NoStreak);
+    WinToTheResultPage(3000);
+    EndAndPourOnRelaunch(end);
+    EXPECT_EQ(Stored(), (Progress{STONE_AGE, 1, 1000})) << Name(end);
+    EXPECT_EQ(_game->StoredRecord()._winningStreakPoint, 1) << Name(end);
+    ExpectNothingOwed();
+    EXPECT_EQ(Stored(), (Progress{STONE_AGE, 1, 1000})) << Name(end);
+  }
+}
+
+TEST_F(OwedPointsTest, ADailyPointCardEndedOnItsPointsPageIsPouredOnceAtTheNextStart) {
+  for (const End end : {End::kQuit, End::kKill}) {
+    // The draw is random: some seed deals a point card.
+    bool drawn = false;
+    for (std::uint64_t seed = 1; seed < 20 && !drawn; ++seed) {
+      _game.reset();
+      _game.emplace(GameOptions{.start = GameOptions::Start::NewPlayer, .seed = seed});
+      _game->WaitForPopup("ui_popup_daily");
+      for (int card = 1; card <= 4 && !drawn; ++card) {
+        drawn = !_game->Text(Format("ui_popup_daily/{0}/Label", card)).starts_with("x");
+        if (drawn) _game->Tap(Format("ui_popup_daily/{0}", card));
+      }
+    }
+    ASSERT_TRUE(drawn) << "no draw had a point card";
+    Press("RecvBtn");
+    WaitForEarlyPoints();
+
+    EndAndPourOnRelaunch(end);
+    EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 2000})) << Name(end);
+    ExpectNothingOwed();
+    EXPECT_NE(_game->TopPopup(), "ui_popup_daily") << "the draw is not offered again";
+  }
+}
+
+TEST_F(OwedPointsTest, PointsOfEveryOtherSourceOutliveAKillBeforeTheyArePoured) {
+  const struct {
+    const char* source;
+    std::function<void(CPlayerData&)> record;
+    std::function<void()> earn;
+    Progress poured;
+    int ticketsLeft = 2;
+  } cases[] = {
+      {"a ticket spent on doubling",
+       {},
+       [this] {
+         WinAndPour(600);
+         _game->Tap("VideoSkipDouble");
+       },
+       {STONE_AGE, 0, 1200},
+       1},
+      {"a change of the draw mode",
+       [](CPlayerData& record) { record._preGameKind = GAME_KIND::THREE, record._isCardSwitchItem = true; },
+       [this] {
+         Play(500);
+         Stage().OpenClickGameMode();
+         _game->Tap("ui_popup_onecard_change/NewGameBtn");
+         WaitForEarlyPoints();
+       },
+       {STONE_AGE, 0, 500}},
+      {"leaving a deal for a new one",
+       {},
+       [this] {
+         Play(300);
+         _game->Tap("TopInfoPanel/Pause");
+         _game->Tap("ui_popup_pause/NewGame");
+         WaitForEarlyPoints();
+       },
+       {STONE_AGE, 0, 300}},
+      {"a ticket spent on doubling the points of a deal that is left",
+       {},
+       [this] {
+         Play(300);
+         GameManager::Instance()->_doublePointCount = 2;
+         _game->Tap("TopInfoPanel/Pause");
+         _game->Tap("ui_popup_pause/NewGame");
+         _game->WaitForPopup("ui_popup_doublepoint");
+         _game->Tap("ui_popup_doublepoint/VideoSkip");
+         WaitForEarlyPoints();
+       },
+       {STONE_AGE, 0, 600},
+       1},
+      {"the reward for sharing",
+       {},
+       [this] {
+         WinAndPour(600);
+         _game->Tap("SecontBtns/ShareBtn");
+         Press("ShareSheet/Close");
+         _game->WaitForPopup("ui_popup_common");
+       },
+       {STONE_AGE, 0, 1100}},
+      {"the lobby's free points",
+       [](CPlayerData& record) { record._isNoBanner = true; },
+       [this] {
+         _game->Tap("AdsPoint/Sprite");
+         _game->WaitForPopup("ui_popup_common");
+       },
+       {STONE_AGE, 0, 2000}},
+  };
+  for (const auto& row : cases) {
+    Start({STONE_AGE, -1, 0}, [&](CPlayerData& record) {
+      NoStreak(record);
+      record._rewardVideoSkipCount = 2;
+      if (row.record) row.record(record);
+    });
+    row.earn();
+    EndAndPourOnRelaunch(End::kKill);
+    EXPECT_EQ(Stored(), row.poured) << row.source;
+    EXPECT_EQ(_game->StoredRecord()._rewardVideoSkipCount, row.ticketsLeft) << row.source;
+    ExpectNothingOwed();
+  }
+}
+
+TEST_F(OwedPointsTest, ARecordSavedAndKilledAtAnyStepOfATransferEndsWithThePointsPouredOnce) {
+  constexpr int kKillsPerTransfer = 16;
+  const struct {
+    Progress from;
+    int points;
+    Progress end;
+  } transfers[] = {// Into three buildings: 2000 and 2500 fill the first two, and 2700 go into the third.
+                   {{STONE_AGE, -1, 0}, 7200, {STONE_AGE, 2, 2700}},
+                   // The last building misses 1000; the 2000 beyond it are dropped, and the next age begins.
+                   {{STONE_AGE, 8, 5000}, 3000, {MIDDLE_AGE, -1, 0}}};
+  // A step is a frame, or a tap on a finished building.
+  const auto startTransfer = [&](const Progress& from, int points) {
+    Start(from, NoStreak);
+    WinToTheResultPage(points);
+    _game->Tap("FirstBtns/NewGameBtn");
+    _game->WaitUntil("the transfer", [] { return Ui()._isLevelUpPointProc; });
+  };
+  const auto step = [&] { WaitsForTap() ? _game->Tap("BUILDING/Touch") : _game->Step(); };
+
+  for (const auto& [from, points, end] : transfers) {
+    startTransfer(from, points);
+    int steps = 0;
+    for (; Ui()._isLevelUpPointProc; ++steps) step();
+    ASSERT_GT(steps, kKillsPerTransfer);
+
+    for (int kill = 0; kill < kKillsPerTransfer; ++kill) {
+      const int at = kill * steps / kKillsPerTransfer;
+      startTransfer(from, points);
+      for (int i = 0; i < at && Ui()._isLevelUpPointProc; ++i) step();
+      // As any of the saves that happen while points are poured would.
+      SavePlayerRecord();
+      _game->Kill();
+      _game->Relaunch();
+      if (Ui()._isLevelUpPointProc) {
+        WaitForEarlyPoints();
+        _game->Tap("FirstObj/NewGameBtn");
+        Pour();
+      }
+      if (end.age != from.age && Ui()._isAgeClear) _game->Tap("SecondObj/OkBtn");
+      _game->WaitForLobby();
+      EXPECT_EQ(Stored(), end) << "killed at step " << at << " of " << steps;
+      EXPECT_FALSE(SecurePrefs::HasKey(OwedPoints::kKey)) << "killed at step " << at << " of " << steps;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace km
