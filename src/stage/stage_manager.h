@@ -154,7 +154,10 @@ class StageManager : public SingletonBase<StageManager> {
   Routine SpringEventTimeProc();
 
   bool CanTakeFreePoints() const;
+  /// Makes the free points owed and starts the wait for the next ones, for the caller's save. Gives the points.
+  int OweFreePoints();
   void GrantFreePoints();
+  void ShowFreePoints(int points);
   void ClickAdsPointOk();
   void AdsPointProcAction(bool);
   void DailyMissionUpdate();
@@ -173,6 +176,8 @@ class StageManager : public SingletonBase<StageManager> {
   /// `_timeTime` at the last redraw of each countdown.
   float _coinFs = -1, _eventFs = -1, _doublePointFs = -1, _gemPassFs = -1;
   std::int64_t _freeCoinEndTime = 0, _gemPassEndTime = 0;
+  /// Free points that a ticket bought and made owed, not yet shown.
+  int _freePointsBought = 0;
   RoutineHandle _springEventTimeCheckProc;
 
   RoutineHandle _camShake;

@@ -149,6 +149,14 @@ TEST_F(OwedPointsTest, PointsOfEveryOtherSourceOutliveAKillBeforeTheyArePoured) 
          _game->WaitForPopup("ui_popup_common");
        },
        {STONE_AGE, 0, 2000}},
+      {"a ticket spent on the lobby's free points, with the game ended as the offer closes",
+       {},
+       [this] {
+         _game->Tap("AdsPoint/Sprite");
+         _game->Tap("ui_popup_showads/VideoSkip");
+       },
+       {STONE_AGE, 0, 2000},
+       1},
   };
   for (const auto& row : cases) {
     Start({STONE_AGE, -1, 0}, [&](CPlayerData& record) {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "base/format.h"
 #include "core/config/firebase_database_manager.h"
 #include "core/data/data_manager.h"
@@ -32,11 +34,18 @@ void StageManager::ClickAdsPoint() {
   } else if (!AdsManager::Instance()->GetAdReady() && record._rewardVideoSkipCount <= 0) {
     IngameUIController::Instance()->OpenNoAds(NOADS_CALL_PLACE::LOBBY_FREE_POINT);
   } else {
-    OfferVideo("ads_point", [this](bool ticketSpent) { OkAdsPoint(ticketSpent); });
+    // A ticket is spent in the flush that makes the points it buys owed.
+    OfferVideo(
+        "ads_point", [this](bool ticketSpent) { OkAdsPoint(ticketSpent); },
+        [this] { _freePointsBought = OweFreePoints(); });
   }
 }
 
 void StageManager::OkAdsPoint(bool useSkipVideo) {
+  if (useSkipVideo && _freePointsBought > 0) {
+    ShowFreePoints(std::exchange(_freePointsBought, 0));
+    return;
+  }
   if (useSkipVideo || PlayerRecord()._isNoBanner) {
     GrantFreePoints();
     return;
@@ -46,13 +55,22 @@ void StageManager::OkAdsPoint(bool useSkipVideo) {
   }));
 }
 
-void StageManager::GrantFreePoints() {
+int StageManager::OweFreePoints() {
   const int points = GameManager::Instance()->GetFreePoint();
-  ShowMessage(GameText("notice"), Format(GameText("earn_point"), points), [this] { ClickAdsPointOk(); });
-  SetBonusPoint(points);
   OwedToVillage().Owe(points);
   PlayerRecord().SetFreeCoinDelay(GameManager::GetLocalTime().AddMinutes(RemoteConfig()._freePointTime).Ticks());
+  return points;
+}
+
+void StageManager::GrantFreePoints() {
+  const int points = OweFreePoints();
   SavePlayerRecord();
+  ShowFreePoints(points);
+}
+
+void StageManager::ShowFreePoints(int points) {
+  ShowMessage(GameText("notice"), Format(GameText("earn_point"), points), [this] { ClickAdsPointOk(); });
+  SetBonusPoint(points);
   CheckFreeCoinCharge();
   AppsFlyerManager::Instance()->SendEvent(APPSFLYER_EVENT::ADS_POINT);
 }
