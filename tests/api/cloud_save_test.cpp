@@ -179,7 +179,7 @@ TEST_F(CloudSaveFailureTest, AFailedUploadClosesThePopup) {
   EXPECT_FALSE(GameManager::Instance()->_isOnLoading);
 }
 
-TEST(CloudLoadTest, ALoadDuringATransferEndsItAndKeepsTheLoadedProgress) {
+TEST(CloudLoadTest, ALoadDuringATransferEndsItAndPoursWhatIsStillOwedIntoTheLoadedVillage) {
   Game game({.record = [](CPlayerData& record) {
     Link(record);
     record._isNoBanner = true;
@@ -213,11 +213,16 @@ TEST(CloudLoadTest, ALoadDuringATransferEndsItAndKeepsTheLoadedProgress) {
   // Long enough for the presentation and the next pass, were they still running.
   game.Wait(8);
   EXPECT_EQ(game.AnswerNotice(), GameText("sync_complete"));
+
+  // The 1,900 points that the first building left over are still owed, and go once into the loaded village.
+  game.WaitUntil("the owed points", [&] { return game.CanTap("FirstObj/NewGameBtn"); });
+  game.Wait(0.6f);
+  game.Tap("FirstObj/NewGameBtn");
   game.WaitForLobby();
+  game.WaitUntil("the end of the transfer", [] { return !IngameUIController::Instance()->_isLevelUpPointProc; });
   const CPlayerData stored = game.StoredRecord();
-  EXPECT_EQ(stored._ageLevel, -1);
-  EXPECT_EQ(stored._ageLevelAddedPoint, 0);
-  EXPECT_FALSE(IngameUIController::Instance()->_isLevelUpPointProc);
+  EXPECT_EQ(stored._ageLevel, 0);
+  EXPECT_EQ(stored._ageLevelAddedPoint, 1900);
   EXPECT_TRUE(GameManager::Instance()->CAN_CLICK && GameManager::Instance()->CAN_ESC);
 }
 
