@@ -10,6 +10,7 @@
 #include "core/ui/notices.h"
 #include "engine/scene/box_collider.h"
 #include "engine/scene/component_type.h"
+#include "stage/stage_manager.h"
 #include "widgets/ui_label.h"
 #include "widgets/ui_sprite.h"
 
@@ -168,6 +169,7 @@ void UIPopupDataSync::OnClickLoad() {
 }
 
 void UIPopupDataSync::LoadToDevice() {
+  StageManager::StopForReplacedRecord();
   GameManager::Instance()->SetServer2Local(*serverUserInfo);
   SavePlayerRecord();
   RefreshData();

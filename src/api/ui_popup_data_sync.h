@@ -23,6 +23,9 @@ class UIPopupDataSync : public UIPopupBase {
   void OnClickSwitchPlatform() { CloseWith(kSwitchAccount); }
   void OnCLickClose() { OnPopupCancel(); }
 
+  /// The server's record as last downloaded or uploaded; none before that, or when the server holds none.
+  const std::optional<CPlayerData>& ServerRecord() const { return serverUserInfo; }
+
   /// "Name (number)"; empty for a value that is no age.
   static std::string GetAgeName(AGE_KIND age);
 

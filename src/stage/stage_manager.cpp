@@ -12,6 +12,7 @@
 #include "core/ui/ui_popup_base.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/scenes.h"
 #include "engine/time.h"
 #include "events/event_card_manager.h"
 #include "services/ads/admob_manager.h"
@@ -103,6 +104,8 @@ void StageManager::StageInit() {
   }
   InappManager::Instance()->InappInit();
   game._canAdmob = true;
+  // A stage loaded again over a transfer, as after a cloud load, finds the back key closed.
+  game.SetCanEsc(true);
   game.SetCanClick(true);
   game.SetCanScrollDrag(true);
   SetLevelData();
@@ -117,6 +120,23 @@ void StageManager::StageInit() {
   }
   CheckFreeCoinCharge();
   SetGemPassEndTime(PlayerRecord()._userVipPass.GetCurrentWeekendEventData().endTicks);
+}
+
+void StageManager::StopForReplacedRecord() {
+  const auto isInPopup = [](const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent()) {
+      if (above->Get<UIPopupBase>()) return true;
+    }
+    return false;
+  };
+  const Node& root = Scenes::Root();
+  for (int index = 0; index < root.ChildCount(); ++index) {
+    const Node& top = *root.ChildAt(index);
+    if (Scenes::IsKept(top)) continue;
+    for (Component* component : top.GetAllInChildren<Component>()) {
+      if (!isInPopup(component->GetNode())) component->StopAllRoutines();
+    }
+  }
 }
 
 void StageManager::RestoreDeal() {

@@ -21,6 +21,10 @@ class StageManager : public SingletonBase<StageManager> {
   static constexpr int kShareOpened = 1;
   static constexpr int kShareReturned = 2;
 
+  /// Ends whatever the stage has under way, for a player record that replaces the one it was built from: a transfer
+  /// would go on pouring into the new village. Only the popups go on, and the stage must be loaded again.
+  static void StopForReplacedRecord();
+
   GAME_STATUS _gameStatus = GAME_STATUS::PREPLAY;
   /// The status at the end of the previous frame.
   GAME_STATUS _preGameStatus = GAME_STATUS::NONE;

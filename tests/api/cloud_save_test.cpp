@@ -12,6 +12,9 @@
 #include "core/storage/crypt_util.h"
 #include "harness/game.h"
 #include "platform/test_server.h"
+#include "stage/ingame_ui_controller.h"
+#include "stage/village/building.h"
+#include "stage/village/ui_village.h"
 
 namespace km {
 namespace {
@@ -174,6 +177,53 @@ TEST_F(CloudSaveFailureTest, AFailedUploadClosesThePopup) {
   EXPECT_EQ(game.AnswerNotice(), GameText("fail_connect_server"));
   game.WaitForNoPopup();
   EXPECT_FALSE(GameManager::Instance()->_isOnLoading);
+}
+
+TEST(CloudLoadTest, ALoadDuringATransferEndsItAndPoursWhatIsStillOwedIntoTheLoadedVillage) {
+  Game game({.record = [](CPlayerData& record) {
+    Link(record);
+    record._isNoBanner = true;
+    record._ageLevel = 0;
+    record._ageLevelAddedPoint = 1900;
+  }});
+  CPlayerData backup = game.StoredRecord();
+  backup._ageLevel = -1;
+  backup._ageLevelAddedPoint = 0;
+  bool isUploaded = false;
+  NetworkManager::Instance()->UseInfoUpload("ada", backup, [&](const ApiResult&, auto&) { isUploaded = true; });
+  game.WaitUntil("the upload", [&] { return isUploaded; });
+
+  // The free points finish the first building, and the rest goes on after its presentation.
+  game.Tap("AdsPoint/Sprite");
+  game.AnswerNotice();
+  game.WaitUntil("the points page", [&] { return game.CanTap("FirstObj/NewGameBtn"); });
+  game.Wait(0.6f);
+  game.Tap("FirstObj/NewGameBtn");
+  game.WaitUntil("the finished building", [] {
+    const CBuilding* marker = UIVillage::Instance()->CurrentMarker();
+    return marker && marker->_isComplete && GameManager::Instance()->CAN_CLICK;
+  });
+  game.Tap("BUILDING/Touch");
+
+  OpenPopup();
+  game.WaitUntil("the download", [&] { return game.CanTap("DeviceSave"); });
+  game.Tap("DeviceSave");
+  game.AnswerNotice();
+  game.WaitForPopup("ui_popup_common");
+  // Long enough for the presentation and the next pass, were they still running.
+  game.Wait(8);
+  EXPECT_EQ(game.AnswerNotice(), GameText("sync_complete"));
+
+  // The 1,900 points that the first building left over are still owed, and go once into the loaded village.
+  game.WaitUntil("the owed points", [&] { return game.CanTap("FirstObj/NewGameBtn"); });
+  game.Wait(0.6f);
+  game.Tap("FirstObj/NewGameBtn");
+  game.WaitForLobby();
+  game.WaitUntil("the end of the transfer", [] { return !IngameUIController::Instance()->_isLevelUpPointProc; });
+  const CPlayerData stored = game.StoredRecord();
+  EXPECT_EQ(stored._ageLevel, 0);
+  EXPECT_EQ(stored._ageLevelAddedPoint, 1900);
+  EXPECT_TRUE(GameManager::Instance()->CAN_CLICK && GameManager::Instance()->CAN_ESC);
 }
 
 }  // namespace

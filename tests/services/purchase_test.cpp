@@ -335,6 +335,31 @@ TEST_F(PurchaseTest, APurchaseThatCannotBeStoredIsLeftWithTheStore) {
   EXPECT_EQ(Gained(), Goods{.hint = 5});
 }
 
+TEST_F(PurchaseTest, APaymentThatALaterSaveStoresIsGrantedOnce) {
+  const int later = static_cast<int>(PurchaseLedger::kTakenLimit) + 1;
+  // The disk is freed before the later deliveries, or only after them.
+  for (const bool isFreedFirst : {true, false}) {
+    SCOPED_TRACE(isFreedFirst);
+    const Goods before = Gained();
+    shopper.OpenShop();
+    Database prefs(game.Folder() / "prefs.db");
+    prefs.Execute("CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    shopper.Pay("Hint/Button1");
+    EXPECT_EQ(game.AnswerNotice(), HintThanks());
+    const auto freeDisk = [&] {
+      prefs.Execute("DROP TRIGGER full");
+      SavePlayerRecord();
+    };
+    if (isFreedFirst) freeDisk();
+    for (int delivery = 0; delivery < later; ++delivery) {
+      Inapp().ProcessPurchase(Delivery("consumable_undo5", fmt::format("later-{}-{}", isFreedFirst, delivery)));
+    }
+    if (!isFreedFirst) freeDisk();
+    CrashAndRestart();
+    EXPECT_EQ(Gained() - before, (Goods{.hint = 5, .undo = 5 * later}));
+  }
+}
+
 TEST_F(PurchaseTest, AGrantAndItsLedgerEntryReachTheDiskTogether) {
   const auto onDisk = [&] {
     return Database(game.Folder() / "prefs.db")

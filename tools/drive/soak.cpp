@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "api/ui_popup_data_sync.h"
 #include "base/log.h"
 #include "core/game_manager.h"
 #include "core/ui/ui_popup_base.h"
@@ -92,20 +93,17 @@ class Life {
     _inspector.Watch();
   }
 
-  /// A load shows as a changed record, with its notice lying directly on the cloud save's popup.
+  /// A load gives the record the goods of the server's copy. It may come in the last frame before the game ends, so the
+  /// copy is still compared in the first frame of the next launch.
   void WatchCloudLoad() {
-    const UIPopupBase* sync = UIPopupBase::GetPopupTagName("ui_popup_datasync");
-    if (!sync) return _recordUnderSync.reset();
-    const PlayerState& record = PlayerRecord();
-    const bool isUnderNotice = sync == UIPopupBase::CurrentPopupIndex(UIPopupBase::PopupCount() - 2);
-    if (isUnderNotice && _recordUnderSync && *_recordUnderSync != record) {
+    if (_cloudRecord && _paidGoods.AcceptCloudRecord(*_cloudRecord)) {
       _journal.Reach("play", "cloud loads");
       // Else nobody could tell which of the two records the next launch should find.
       _mishaps.SetDiskFull(false);
       Platform::Get().prefs.Flush();
-      _paidGoods.AcceptReplacedRecord();
     }
-    _recordUnderSync = record;
+    const auto* sync = dynamic_cast<const UIPopupDataSync*>(UIPopupBase::GetPopupTagName("ui_popup_datasync"));
+    _cloudRecord = sync ? sync->ServerRecord() : std::nullopt;
   }
 
   void End() {
@@ -164,7 +162,8 @@ class Life {
   Mishaps _mishaps{_game, _dice, _journal};
   Inspector _inspector{_game, _journal};
   PaidGoods _paidGoods{_journal};
-  std::optional<PlayerState> _recordUnderSync;
+  /// What the cloud save's popup has last shown of the server's record.
+  std::optional<CPlayerData> _cloudRecord;
   const std::thread::id _thread = std::this_thread::get_id();
   Log::Subscription _log{[this](LogLevel, std::string_view line) { NoteLog(line); }};
 };

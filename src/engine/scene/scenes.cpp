@@ -25,6 +25,12 @@ void Scenes::Load(const std::string& name) {
   state->nextName = name;
 }
 
+bool Scenes::IsKept(const Node& node) {
+  const Node* top = &node;
+  while (top->Parent()) top = top->Parent();
+  return top->_kept;
+}
+
 bool Scenes::IsLoading() { return state->next != nullptr; }
 
 const std::string& Scenes::ActiveName() { return state->activeName; }

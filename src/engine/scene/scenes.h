@@ -16,6 +16,7 @@ class Scenes {
   static const std::string& ActiveName();
   /// Lets the top-level node that `node` belongs to survive scene changes.
   static void Keep(Node& node);
+  static bool IsKept(const Node& node);
 
   /// The parent of all top-level nodes.
   static Node& Root();

@@ -70,6 +70,8 @@ class InappManager : public EngineSingleton<InappManager> {
 
   void BuyProductID(const std::string& productId);
   void OnPurchaseFailed(PurchaseFailureReason reason);
+  /// Tells the store of the deliveries whose ledger entries a flush has stored.
+  void ConfirmDeliveries(bool isStored);
   void SendCompletion();
   void OnPayComplete(const ApiResult& result);
   void OnCompletionUnanswered();
@@ -99,6 +101,9 @@ class InappManager : public EngineSingleton<InappManager> {
   std::optional<StorePurchase> m_Args;
   std::optional<KeptCompletion> _storedRequest;
   int _failCount = 0;  ///< sendings without an answer since the last success or the last completion kept
+
+  /// Deliveries whose ledger entries have not reached the disk yet, so the store still holds them for us.
+  std::vector<std::string> _unconfirmed;
 
   bool _failPurchaseComplete = false;  ///< the next kept completion may be sent
   bool _isRestore = false;

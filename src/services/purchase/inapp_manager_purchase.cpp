@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <utility>
+
 #include "base/json.h"
 #include "core/game_manager.h"
 #include "core/storage/secure_prefs.h"
@@ -89,18 +92,28 @@ void InappManager::ProcessPurchase(const StorePurchase& purchase) {
   // Any other delivery has no order, so the server could only refuse it.
   const bool isOrdered = !isRepeated && _canNetworkMangerCall && _isAtStore && kind == _kind;
 
-  const bool isStored = SecurePrefs::Transaction([&] {
+  if (std::ranges::find(_unconfirmed, purchase.transactionId) == _unconfirmed.end()) {
+    _unconfirmed.push_back(purchase.transactionId);
+  }
+  ConfirmDeliveries(SecurePrefs::Transaction([&] {
     if (isRepeated) return;
-    PurchaseLedger::MarkTaken(purchase.transactionId);
+    PurchaseLedger::MarkTaken(purchase.transactionId, _unconfirmed);
     if (!isOrdered) return GiveEarlierPurchase(kind);
     _isAtStore = false;
     m_Args = purchase;
     _storedRequest = {kind, CompletionOf(_orderId, purchase)};
     PurchaseLedger::Keep(*_storedRequest);
-  });
-  // With a full disk the store goes on holding the purchase for us.
-  if (isStored) Platform::Get().store.ConfirmPurchase(purchase.transactionId);
+  }));
   if (isOrdered) SendCompletion();
+}
+
+/// With a full disk the store goes on holding a delivery for us, until a later flush has stored what it stands for:
+/// a flush writes every change made since the last one that succeeded.
+void InappManager::ConfirmDeliveries(bool isStored) {
+  if (!isStored) return;
+  for (const std::string& transactionId : std::exchange(_unconfirmed, {})) {
+    Platform::Get().store.ConfirmPurchase(transactionId);
+  }
 }
 
 void InappManager::SendCompletion() {
@@ -118,10 +131,10 @@ void InappManager::OnPayComplete(const ApiResult& result) {
   // A refusal ends the purchase but not the count, which goes on with the next one.
   if (result.success) _failCount = 0;
   const KeptCompletion completion = *std::exchange(_storedRequest, std::nullopt);
-  SecurePrefs::Transaction([&] {
+  ConfirmDeliveries(SecurePrefs::Transaction([&] {
     PurchaseLedger::Forget(completion);
     if (result.success) GiveItmeToUser(&m_Args.value());
-  });
+  }));
   m_Args.reset();
   if (result.success) {
     _orderId.clear();
@@ -177,10 +190,10 @@ void InappManager::OnPayCompleteFromFail(const KeptCompletion& completion, const
     ShowNotice("fail_purchase_send_email", Bind([this] { _failPurchaseComplete = true; }));
     return;
   }
-  SecurePrefs::Transaction([&] {
+  ConfirmDeliveries(SecurePrefs::Transaction([&] {
     PurchaseLedger::Forget(completion);
     if (result.success) GiveEarlierPurchase(completion.kind);
-  });
+  }));
   _failPurchaseComplete = true;
 }
 

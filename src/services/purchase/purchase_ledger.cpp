@@ -13,9 +13,6 @@
 namespace km {
 namespace {
 
-/// The store repeats a transaction at its next start, so only the latest ones matter.
-constexpr size_t kTakenLimit = 32;
-
 std::string KeyOf(PURCHASE_KIND kind, size_t position) {
   return position == 0 ? std::string(NameOf(kind)) : fmt::format("{}_{}", NameOf(kind), position + 1);
 }
@@ -81,10 +78,15 @@ std::vector<KeptCompletion> PurchaseLedger::AllKept() {
   return kept;
 }
 
-void PurchaseLedger::MarkTaken(const std::string& transactionId) {
+void PurchaseLedger::MarkTaken(const std::string& transactionId, const std::vector<std::string>& unconfirmed) {
   std::vector<std::string> ids = TakenIds();
   ids.push_back(UrlEscape(transactionId));
-  if (ids.size() > kTakenLimit) ids.erase(ids.begin());
+  const auto isUnconfirmed = [&](const std::string& id) {
+    return std::ranges::any_of(unconfirmed, [&](const std::string& other) { return UrlEscape(other) == id; });
+  };
+  for (auto oldest = ids.begin(); ids.size() > kTakenLimit && oldest + 1 != ids.end();) {
+    oldest = isUnconfirmed(*oldest) ? oldest + 1 : ids.erase(oldest);
+  }
   SecurePrefs::SetString(kTakenKey, Join(ids, " "));
 }
 

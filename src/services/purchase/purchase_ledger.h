@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class PurchaseLedger {
  public:
   /// The transactions that have been granted or kept. The store repeats one whose confirmation it missed.
   static constexpr const char* kTakenKey = "PURCHASES_TAKEN";
+  /// The store repeats a transaction at its next start, so only the latest ones matter.
+  static constexpr size_t kTakenLimit = 32;
 
   /// A completion is stored as "order|receipt|signature". The oldest of a kind has the kind's name as its key, "HINT5",
   /// and further ones "HINT5_2" and so on. Keeping one twice changes nothing.
@@ -28,7 +31,8 @@ class PurchaseLedger {
   /// By kind, and then oldest first. Values that cannot be read are passed over.
   static std::vector<KeptCompletion> AllKept();
 
-  static void MarkTaken(const std::string& transactionId);
+  /// The oldest ones go beyond the limit, except those that the store has not been told of: it will deliver them again.
+  static void MarkTaken(const std::string& transactionId, const std::vector<std::string>& unconfirmed = {});
   static bool IsTaken(const std::string& transactionId);
 };
 

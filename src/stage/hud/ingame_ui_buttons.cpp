@@ -45,6 +45,7 @@ void IngameUIController::LoadLocalData() {
   const std::optional<std::string> file = Resources::LoadText(kTestRecordFile);
   if (!file) return;
   GameManager& game = *GameManager::Instance();
+  StageManager::StopForReplacedRecord();
   try {
     game.SetServer2Local(CPlayerData::FromJson(CryptUtil::AesDecrypt(*file, GameManager::CryptDataKey())));
   } catch (const FormatError& error) {

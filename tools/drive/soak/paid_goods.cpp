@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <span>
+
 #include "core/config/firebase_database_manager.h"
 #include "engine/scene/scenes.h"
 #include "harness/game.h"
@@ -27,8 +30,7 @@ void EnlargePacks(RemoteSettings& packs) {
   packs._maintain5Count = packs._rewardskip150Count = kLargePack * kLot;
 }
 
-PaidGoods::Goods HeldGoods() {
-  const PlayData& record = PlayerRecord();
+PaidGoods::Goods GoodsOf(const PlayerState& record) {
   const auto lots = [](int count) { return (count + kLot / 2) / kLot; };
   return {lots(record._hintItemCount),
           lots(record._undoItemCount),
@@ -83,7 +85,7 @@ PURCHASE_KIND ProductOn(const Sheet& sheet) {
 void PaidGoods::Watch() {
   EnlargePacks(RemoteConfig());
   WatchStoreSheet();
-  _held = HeldGoods();
+  _held = GoodsOf(PlayerRecord());
   if (!std::exchange(_hasStarted, true)) _least = _most = _held;
   for (size_t good = 0; good < _held.size(); ++good) {
     if (_held[good] <= _most[good]) continue;
@@ -98,13 +100,20 @@ void PaidGoods::ExpectAllDelivered() const {
   }
 }
 
-void PaidGoods::AcceptReplacedRecord() {
-  const Goods held = HeldGoods();
+bool PaidGoods::AcceptCloudRecord(const PlayerState& cloud) {
+  // The entitlements of both records are kept, so only the counts tell.
+  const auto counts = [](const Goods& goods) { return std::span(goods).first(kVipPasses + 1); };
+  const Goods held = GoodsOf(PlayerRecord());
+  if (!_hasStarted || std::ranges::equal(counts(held), counts(_held)) ||
+      !std::ranges::equal(counts(held), counts(GoodsOf(cloud)))) {
+    return false;
+  }
   for (int good = kHints; good <= kVipPasses; ++good) {
     _least[good] += held[good] - _held[good];
     _most[good] += held[good] - _held[good];
   }
   _held = held;
+  return true;
 }
 
 void PaidGoods::WatchStoreSheet() {

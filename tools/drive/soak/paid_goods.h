@@ -9,7 +9,8 @@
 
 namespace km {
 class Sheet;
-}
+struct PlayerState;
+}  // namespace km
 
 namespace km::soak {
 
@@ -28,8 +29,9 @@ class PaidGoods {
   void ExpectAllDelivered() const;
   /// True once after a payment that the store has not delivered.
   bool TakeWithheld() { return std::exchange(_isWithheld, false); }
-  /// A record from the cloud has replaced the one that was last watched, and its counts hold from now on.
-  void AcceptReplacedRecord();
+  /// When the record has changed since the last frame to hold the goods of that copy from the cloud, the copy has been
+  /// loaded, and its counts hold from now on. Gives whether it was.
+  bool AcceptCloudRecord(const PlayerState& cloud);
 
  private:
   void WatchStoreSheet();
