@@ -24,6 +24,11 @@ class Actor : public Component {
     steps += "c";
   }
 
+  Routine Holding(std::shared_ptr<int> witness) {
+    Routine inner = Doing([] {}, std::move(witness));
+    co_await inner;
+  }
+
   template <class Wait>
   Routine Waiting(Wait wait, char mark) {
     co_await wait;
@@ -82,6 +87,13 @@ TEST_F(RoutineTest, ARoutineThatEndsItselfRunsToItsNextWaitAndNoFurther) {
     EXPECT_EQ(_actor->steps, "7");
     EXPECT_EQ(_witness.use_count(), 1);
   }
+}
+
+TEST_F(RoutineTest, ARoutineStoppedFromOutsideGivesUpItsFramesAtOnce) {
+  RoutineHandle handle = _actor->StartRoutine(_actor->Holding(_witness));
+  Frames(1);
+  handle.Stop();
+  EXPECT_EQ(_witness.use_count(), 1) << "the nested frame's locals are gone before the stop returns";
 }
 
 TEST_F(RoutineTest, AWaitingRoutineEndsWithItsOwner) {

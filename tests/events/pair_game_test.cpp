@@ -309,9 +309,9 @@ TEST(PairGameTest, WithoutHintsTheShopIsOfferedAndTheBoardGoesOnAfterIt) {
 TEST(PairGameTest, GivingUpAtAnyMomentLeavesNothingBehind) {
   EventGame event(17);
   Game& game = event.game;
+  // Before the cards have been shown the pause is not taken.
   const std::function<void()> moments[] = {
-      [&] { game.Wait(0.2f); },
-      [&] { game.Wait(3); },
+      [&] { event.player.WaitForBoard(); },
       [&] {
         event.player.WaitForBoard();
         const auto cards = PairsPlayer::Hidden();
@@ -349,6 +349,27 @@ TEST(PairGameTest, GivingUpAtAnyMomentLeavesNothingBehind) {
   game.Back();
   game.Back();
   EXPECT_EQ(game.AnswerNotice(false), GameText("game_quit_sure"));
+}
+
+TEST(PairGameTest, ThePauseWaitsUntilTheCardsHaveBeenDealtAndShown) {
+  EventGame event(17);
+  Game& game = event.game;
+  game.Tap("EventLobby/Play");
+  for (const float moment : {0.2f, 3.f}) {
+    game.Wait(moment);
+    ASSERT_FALSE(Board()._isEventGameStart) << moment << " s after the start";
+    game.Tap("EventBackPanel/EventPause");
+    game.Back();
+    game.Step(2);
+    ASSERT_EQ(Status(), GAME_STATUS::EVENT) << moment << " s after the start";
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+  event.player.WaitForBoard();
+  game.Tap("EventBackPanel/EventPause");
+  EXPECT_EQ(Status(), GAME_STATUS::PAUSE);
+  game.Back();
+  EXPECT_EQ(Status(), GAME_STATUS::EVENT);
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST(PairGameTest, ThePauseHaltsTheBoardAndADeclinedGiveUpChangesNothing) {

@@ -65,6 +65,28 @@ INSTANTIATE_TEST_SUITE_P(Leaving, EveryWayOut,
                          testing::Combine(testing::Values("Retry", "NewGame", "Done"), testing::Values(0, 300),
                                           testing::Values(0, 3)));
 
+TEST_F(LeavingTest, EveryWayOutOfAPauseOverTheDealInEndsWithOpenGates) {
+  for (const char* button : {"Retry", "NewGame", "Done"}) {
+    SCOPED_TRACE(button);
+    Game& game = Start();
+    game.Tap("StartCheck");
+    game.Wait(0.5f);
+    ASSERT_TRUE(CardManager::Instance()->_isCardShuffle) << "the cards still fly in";
+    // However it came there, as by a back key in the frame in which the deal asked for its interstitial.
+    Stage().SetPause(true);
+    game.Tap(fmt::format("ui_popup_pause/{}", button));
+    game.Wait(1);
+
+    const bool quits = std::string_view(button) == "Done";
+    ExpectOpenGates(quits ? GAME_STATUS::LOBBY : GAME_STATUS::PLAY);
+    if (quits) {
+      game.Tap("StartCheck");
+      WaitForDeal();
+      EXPECT_EQ(Stage()._gameStatus, GAME_STATUS::PLAY);
+    }
+  }
+}
+
 TEST_F(LeavingTest, EveryWayOutOfAResultEndsWithOpenGates) {
   struct WayOut {
     Progress start;

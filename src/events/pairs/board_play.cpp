@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
+#include "core/gate_hold.h"
 #include "core/pool/object_pool.h"
 #include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
@@ -59,7 +60,6 @@ void EventCardManager::GameStart() {
   const int pairCount = std::clamp(_eventInfo._width * _eventInfo._height / 2, 0, kEventFaceCount);
   _wholeCardCount = 2 * pairCount;
 
-  GameManager::Instance()->SetInputGates(false);
   StageManager::Instance()->SetGameStatus(GAME_STATUS::EVENT);
   IngameUIController& ui = *IngameUIController::Instance();
   ui.SwitchEventPauseBtn(true);
@@ -86,6 +86,8 @@ void EventCardManager::ClearBoard() {
 }
 
 Routine EventCardManager::SetEventCard(std::vector<int> faces) {
+  // Given back when the board is cleared under the deal, too.
+  GateHold input(GateHold::kInput);
   const float interval = DealInterval(_wholeCardCount);
   for (int index = 0; index < _wholeCardCount; ++index) {
     DealCard(index, faces[index]);
@@ -97,7 +99,7 @@ Routine EventCardManager::SetEventCard(std::vector<int> faces) {
   Routine showAll = ShowAllProc();
   co_await showAll;
   _isEventGameStart = true;
-  GameManager::Instance()->SetInputGates(true);
+  input.Open();
 }
 
 void EventCardManager::DealCard(int index, int face) {

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
+#include "core/gate_hold.h"
 #include "core/message_popup_manager.h"
 #include "core/resources/resource_helper.h"
 #include "core/sound/sound_manager.h"
@@ -111,11 +112,10 @@ Routine EventCardManager::CardWaveProc(bool growTree) {
 
 Routine EventCardManager::TreeAppearProc() {
   IngameUIController::Instance()->_colorPaper->Play();
-  GameManager::Instance()->SetInputGates(false);
+  GateHold input(GateHold::kInput);
   PlayEffect(AUDIOCLIP::BUILDCOMPLETE);
   Routine growth = _tree->Grow(_stageIndex.Chapter());
   co_await growth;
-  GameManager::Instance()->SetInputGates(true);
 }
 
 void EventCardManager::OpenFail() {

@@ -46,6 +46,8 @@ void StageManager::ClickPause() {
 }
 
 void StageManager::ClickEventPause() {
+  // The cards are dealt and shown on scaled time with the gates closed, and only open gates let the back key resume.
+  if (!GameManager::Instance()->CAN_CLICK) return;
   SetEventPause(true);
   MessagePopupManager::Instance()->AddCloseFunc(Bind([this](bool byKey) { CloseEventPause(byKey); }));
 }

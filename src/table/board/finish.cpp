@@ -1,5 +1,5 @@
 #include "core/data/data_manager.h"
-#include "core/game_manager.h"
+#include "core/gate_hold.h"
 #include "core/message_popup_manager.h"
 #include "core/ui/notices.h"
 #include "core/ui/ui_popup_base.h"
@@ -77,7 +77,6 @@ void CardManager::OkAutoComplete() {
   _isAutoCompleteYes = _gameClear = true;
   SwitchAutoCompleteButton(false);
   MessagePopupManager::Instance()->AllClearCloseFunc();
-  GameManager::Instance()->SetCanClick(false);
   IngameUIController::Instance()->YouWin();
   _finishProc = StartRoutine(GameClearProc());
 }
@@ -97,11 +96,12 @@ void CardManager::SwitchAutoCompleteButton(bool shown) {
 }
 
 Routine CardManager::GameClearProc() {
+  GateHold clicks(GateHold::kClick);
   while (AutoCompleteProc()) {
     while (_isCardProcessing || _isCardPushPullCount > 0) co_await NextFrame{};
   }
   SetCardProcessing(false);
-  GameManager::Instance()->SetCanClick(true);
+  clicks.Open();
   if (AllCardsHome()) {
     EndDeal();
   } else {

@@ -1,5 +1,5 @@
 #include "base/log.h"
-#include "core/game_manager.h"
+#include "core/gate_hold.h"
 #include "core/sound/sound_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/time.h"
@@ -76,7 +76,7 @@ CCard* CardManager::FindMagicCard() const {
 
 Routine CardManager::ClickMagicProc(Ref<CCard> card) {
   _isMagicProc = true;
-  GameManager::Instance()->SetInputGates(false);
+  GateHold input(GateHold::kInput);
   const bool wasFaceDown = !card->IsFaceUp();
   const bool fromStockOrWaste = card->_position == CARD_POSITION::TOP;
   const Ref<CCard> covering = card->_childCard;
@@ -93,7 +93,7 @@ Routine CardManager::ClickMagicProc(Ref<CCard> card) {
   if (covering) covering->SetDepth(below ? covering->ParentDepth() + kCardDepthStep : kColumnDepth);
   Routine flight = FlyHomeProc(card);
   co_await flight;
-  GameManager::Instance()->SetInputGates(true);
+  input.Open();
   _isMagicProc = false;
   co_await NextFrame{};
 

@@ -1,4 +1,4 @@
-#include "core/game_manager.h"
+#include "core/gate_hold.h"
 #include "core/sound/sound_manager.h"
 #include "engine/random.h"
 #include "stage/stage_manager.h"
@@ -47,7 +47,7 @@ void CardManager::ClickShuffle() {
 
 Routine CardManager::CardShuffleProc() {
   SetNoPause(true);
-  GameManager::Instance()->SetInputGates(false);
+  GateHold input(GateHold::kInput);
   ++_clickShuffleCount;
   if (_currentAppearIndex > 0) {
     GatherWaste(false);
@@ -67,7 +67,7 @@ Routine CardManager::CardShuffleProc() {
     co_await Seconds{kSecondsBetweenCards};
   }
   co_await Seconds{kClosingSeconds};
-  GameManager::Instance()->SetInputGates(true);
+  input.Open();
   SetCardProcessing(false);
   SetNoPause(false);
 }

@@ -1,6 +1,7 @@
 #include "base/parse.h"
 #include "core/config/firebase_database_manager.h"
 #include "core/game_manager.h"
+#include "core/gate_hold.h"
 #include "core/message_popup_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/storage/secure_prefs.h"
@@ -180,7 +181,6 @@ Routine CardManager::DealCardsProc() {
   _settledBoard = CaptureBoard();
   _isCardShuffle = true;
   _firstCardEventCount = 0;
-  GameManager::Instance()->SetCanClick(false);
   for (int index = 0; index < kFirstStockIndex; ++index) {
     for (int frame = 0; index > 0 && frame < kFramesBetweenCards; ++frame) co_await NextFrame{};
     _wholeCardList[index]->CardFirstEvent();
@@ -189,6 +189,8 @@ Routine CardManager::DealCardsProc() {
 }
 
 Routine CardManager::CardBotAppearProc() {
+  // A deal-in that is cut short, as by leaving from a pause over it, gives the clicks back with its frame.
+  GateHold clicks(GateHold::kClick);
   Routine deal = DealCardsProc();
   co_await deal;
   for (const CardPile& column : _lineCardList) column.front()->SetDepth(kColumnDepth);
@@ -201,6 +203,7 @@ Routine CardManager::CardBotAppearProc() {
 }
 
 Routine CardManager::CardBotAppearRetryProc() {
+  GateHold clicks(GateHold::kClick);
   Routine deal = DealCardsProc();
   co_await deal;
   ResetScoreAndClockLabels();
