@@ -45,6 +45,13 @@ void MakeFolderOf(const std::filesystem::path& path) {
   std::filesystem::create_directories(path.parent_path(), ignored);
 }
 
+/// Makes the names that the folder of `path` holds as durable as the data of its files.
+bool SyncFolderOf(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  const Descriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return descriptor.IsOpen() && fsync(descriptor.Number()) == 0;
+}
+
 bool ReportFailure(const std::filesystem::path& path) {
   const int error = errno;
   Log::Warning("cannot write {}: {}", path.string(), std::generic_category().message(error));
@@ -74,10 +81,13 @@ bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   std::string beside = path.string() + ".XXXXXX";
   const Descriptor file(mkostemp(beside.data(), O_CLOEXEC));
   if (!file.IsOpen()) return ReportFailure(path);
-  if (file.WriteAll(bytes) && fdatasync(file.Number()) == 0 && rename(beside.c_str(), path.c_str()) == 0) return true;
-  ReportFailure(path);
-  unlink(beside.c_str());
-  return false;
+  if (!file.WriteAll(bytes) || fdatasync(file.Number()) != 0 || rename(beside.c_str(), path.c_str()) != 0) {
+    ReportFailure(path);
+    unlink(beside.c_str());
+    return false;
+  }
+  // Until the folder is synced, a power loss may bring the old file back.
+  return SyncFolderOf(path) || ReportFailure(path);
 }
 
 bool AppendFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -10,8 +10,9 @@ namespace km {
 /// The bytes of a regular file; none when it is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-/// Writes beside `path` and renames into it, so that a reader or a crash finds the old bytes or the new, never a mix.
-/// Makes missing folders; the file is private to the user. On failure it logs a warning and returns false.
+/// Writes beside `path` and renames into it, so that a reader or a crash finds the old bytes or the new, never a mix;
+/// the bytes and the rename are on the disk before it returns. Makes missing folders; the file is private to the user.
+/// On failure it logs a warning and returns false.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Adds to the end of a file, which it makes when missing. Fails as WriteFile does.
