@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "core/at_title.h"
 #include "core/game_manager.h"
+#include "core/record/owed_points.h"
 #include "core/storage/convert_data.h"
 #include "core/storage/secure_prefs.h"
 #include "gameserver/message_records.h"
@@ -146,6 +147,32 @@ TEST(PlayerRecord, AnUnreadableOneIsKeptAndTheGameStartsAfresh) {
     EXPECT_EQ(Platform::Get().prefs.GetString(GameManager::kUnreadableRecordKey), damaged);
   }
   game.WaitForScene("Stage");
+}
+
+TEST(PlayerRecord, OwedPointsThatTheGameDidNotWriteAreKeptAsideAndNonePoured) {
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"altered after its check", [] { Platform::Get().prefs.SetInt(OwedPoints::kKey, 5000); }},
+      {"a text", [] { SecurePrefs::SetString(OwedPoints::kKey, "2000"); }},
+      {"a negative number", [] { SecurePrefs::SetInt(OwedPoints::kKey, -2000); }},
+  };
+  for (const auto& [name, damage] : damages) {
+    Game game(AtTitle());
+    SecurePrefs::SetInt(OwedPoints::kKey, 2000);
+    damage();
+    const auto entries = [](const std::string& key) {
+      const Preferences& prefs = Platform::Get().prefs;
+      return std::tuple(prefs.GetInt(key, -1), prefs.GetString(key, "none"), prefs.GetString(key + "_encryption_check"),
+                        prefs.GetInt(key + "_used_key", -1));
+    };
+    const auto damaged = entries(OwedPoints::kKey);
+
+    RestartToTitle(game);
+    EXPECT_EQ(OwedToVillage().Get(), 0) << name;
+    EXPECT_TRUE(game.Logged(fmt::format("({})", OwedPoints::kKey))) << name;
+    EXPECT_TRUE(game.Logged(OwedPoints::kRefusedKey)) << name;
+    EXPECT_EQ(entries(OwedPoints::kRefusedKey), damaged) << name;
+    EXPECT_FALSE(SecurePrefs::HasKey(OwedPoints::kKey)) << name;
+  }
 }
 
 TEST(PlayerRecord, APreferenceFileOfRandomBytesIsKeptAndTheGameStarts) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "core/game_manager.h"
 #include "core/saturate.h"
 #include "core/storage/secure_prefs.h"
@@ -17,8 +18,15 @@ void OwedPoints::Owe(int points) {
 void OwedPoints::Pay(int points) { _points = std::max(_points - std::max(points, 0), 0); }
 
 void OwedPoints::Load() {
-  // A value whose check fails reads as nothing owed, as a tampered record reads as a fresh one.
+  // Reads as 0 when its check fails.
   _points = std::max(SecurePrefs::GetInt(kKey), 0);
+  if (_points > 0 || !SecurePrefs::HasKey(kKey)) return;
+  // The next save deletes the value, as Store does whenever nothing is owed.
+  Log::Warning(
+      "The points owed to the village ({}) are not a value that the game writes. They are kept as {}, and none "
+      "are poured.",
+      kKey, kRefusedKey);
+  SecurePrefs::Copy(kKey, kRefusedKey);
 }
 
 void OwedPoints::Store() const {

@@ -9,6 +9,8 @@ class OwedPoints {
  public:
   /// The preference that holds them; absent while nothing is owed.
   static constexpr const char* kKey = "OWED_POINTS";
+  /// Where a value that the game did not write is kept, as it was, when the load refuses it.
+  static constexpr const char* kRefusedKey = "OWED_POINTS_UNREADABLE";
 
   int Get() const { return _points; }
   /// Points that are the player's from now on.
@@ -16,6 +18,8 @@ class OwedPoints {
   /// Points that have gone into the village, or were dropped past the last building of an age.
   void Pay(int points);
 
+  /// Takes what the last save left owed. Anything but a sound number above 0 is refused: logged, kept aside, and not
+  /// poured.
   void Load();
   /// Writes without flushing: only the save of the player record stores them.
   void Store() const;

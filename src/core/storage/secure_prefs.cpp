@@ -43,6 +43,11 @@ void SealAndFlush(const std::string& key, std::string_view typeWord, std::string
   if (FlushHold::count == 0) Prefs().Flush();
 }
 
+void CopyChecks(const std::string& from, const std::string& to) {
+  Prefs().SetString(CheckKey(to), Prefs().GetString(CheckKey(from)));
+  Prefs().SetInt(SaltKey(to), Prefs().GetInt(SaltKey(from)));
+}
+
 bool IsSound(const std::string& key, std::string_view typeWord, std::string_view value) {
   const int salt = Prefs().GetInt(SaltKey(key));
   return salt >= 0 && salt < kSaltCount && Prefs().GetString(CheckKey(key)) == Digest(typeWord, salt, value);
@@ -84,8 +89,17 @@ void SecurePrefs::DeleteKey(const std::string& key) {
 
 void SecurePrefs::CopyString(const std::string& from, const std::string& to) {
   Prefs().SetString(to, Prefs().GetString(from));
-  Prefs().SetString(CheckKey(to), Prefs().GetString(CheckKey(from)));
-  Prefs().SetInt(SaltKey(to), Prefs().GetInt(SaltKey(from)));
+  CopyChecks(from, to);
+}
+
+void SecurePrefs::Copy(const std::string& from, const std::string& to) {
+  // Only a stored integer reads the same under two fallbacks.
+  if (const int number = Prefs().GetInt(from, 0); number == Prefs().GetInt(from, 1)) {
+    Prefs().SetInt(to, number);
+    CopyChecks(from, to);
+  } else {
+    CopyString(from, to);
+  }
 }
 
 }  // namespace km

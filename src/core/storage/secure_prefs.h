@@ -27,6 +27,8 @@ class SecurePrefs {
 
   /// Copies a text and its check entries as they are, sound or not. Does not flush.
   static void CopyString(const std::string& from, const std::string& to);
+  /// The same for a value that may be an integer or a text.
+  static void Copy(const std::string& from, const std::string& to);
 };
 
 }  // namespace km
