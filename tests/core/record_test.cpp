@@ -128,6 +128,90 @@ TEST(PlayerRecord, ValuesOutOfRangeAreNoticedAndRepaired) {
   }
 }
 
+/// Loads a record as the game does: stored, at the next start, and downloaded from the cloud, in the running game.
+class PlayerRecordLoad : public testing::Test {
+ protected:
+  using Load = CPlayerData (PlayerRecordLoad::*)(const CPlayerData&);
+
+  CPlayerData FromStore(const CPlayerData& record) {
+    SecurePrefs::SetString(kKey, ConvertData::SaveData(record.ToJson()));
+    RestartToTitle(game);
+    return game.StoredRecord();
+  }
+
+  CPlayerData FromCloud(const CPlayerData& record) {
+    GameManager::Instance()->SetServer2Local(record);
+    return game.StoredRecord();
+  }
+
+  static constexpr std::pair<const char*, Load> kLoads[] = {{"stored", &PlayerRecordLoad::FromStore},
+                                                            {"downloaded", &PlayerRecordLoad::FromCloud}};
+
+  Game game{AtTitle()};
+};
+
+TEST_F(PlayerRecordLoad, CountsThatPlayNeverMakesNegativeComeBackToNothing) {
+  using Count = int& (*)(CPlayerData&);
+  const std::pair<const char*, Count> counts[] = {
+      {"hints", [](CPlayerData& record) -> int& { return record._hintItemCount; }},
+      {"undos", [](CPlayerData& record) -> int& { return record._undoItemCount; }},
+      {"shuffles", [](CPlayerData& record) -> int& { return record._shuffleItemCount; }},
+      {"magic", [](CPlayerData& record) -> int& { return record._magicItemCount; }},
+      {"tickets", [](CPlayerData& record) -> int& { return record._rewardVideoSkipCount; }},
+      {"streak keepers", [](CPlayerData& record) -> int& { return record._maintainItemCount; }},
+      {"winning streak", [](CPlayerData& record) -> int& { return record._winningStreakPoint; }},
+      {"best streak", [](CPlayerData& record) -> int& { return record._bestWinningStreak; }},
+      {"points mission", [](CPlayerData& record) -> int& { return record._currentDailyPoint; }},
+      {"wins mission", [](CPlayerData& record) -> int& { return record._currentDailyContinueWin; }},
+      {"time mission", [](CPlayerData& record) -> int& { return record._currentDailyTimeAttack; }},
+      {"row mission", [](CPlayerData& record) -> int& { return record._currentDailyWinsInARow; }},
+      {"missions' streak", [](CPlayerData& record) -> int& { return record._dailyMissionWinningStreakPoint; }},
+      {"gems of one week", [](CPlayerData& record) -> int& { return record._userVipPass.firstData._gem; }},
+      {"gems of the other", [](CPlayerData& record) -> int& { return record._userVipPass.secondData._gem; }},
+  };
+  for (const auto& [load, loadWith] : kLoads) {
+    CPlayerData record = game.StoredRecord();
+    for (const auto& [name, count] : counts) count(record) = -1000;
+    CPlayerData loaded = (this->*loadWith)(record);
+    for (const auto& [name, count] : counts) EXPECT_EQ(count(loaded), 0) << load << " " << name;
+  }
+}
+
+TEST_F(PlayerRecordLoad, ADueTimeComesNoFurtherAheadThanItsInterval) {
+  using Due = std::int64_t& (*)(CPlayerData&);
+  const TimeSpan day = TimeSpan::FromDays(1);
+  const TimeSpan freePointLock = TimeSpan::FromMinutes(30);  // the built-in setting, which the test backend keeps
+  const std::tuple<const char*, Due, TimeSpan> dues[] = {
+      {"daily draw", [](CPlayerData& record) -> std::int64_t& { return record._dailyTime; }, day},
+      {"missions", [](CPlayerData& record) -> std::int64_t& { return record._dailyMissionTime; }, day},
+      {"share reward", [](CPlayerData& record) -> std::int64_t& { return record._shareCoinDelay; }, day},
+      {"double points", [](CPlayerData& record) -> std::int64_t& { return record._doublePointTime; }, day},
+      {"free points", [](CPlayerData& record) -> std::int64_t& { return record._freeCoinDelay; }, freePointLock},
+      {"gem-pass week",
+       [](CPlayerData& record) -> std::int64_t& { return record._userVipPass.GetCurrentWeekendEventData().endTicks; },
+       TimeSpan::FromDays(7)},
+  };
+  for (const auto& [load, loadWith] : kLoads) {
+    CPlayerData record = game.StoredRecord();
+    for (const auto& [name, due, interval] : dues) due(record) = DateTime(2031, 6, 1).Ticks();
+    const DateTime before = game.Now();
+    CPlayerData loaded = (this->*loadWith)(record);
+    const DateTime after = game.Now();
+    for (const auto& [name, due, interval] : dues) {
+      EXPECT_GE(DateTime(due(loaded)), before + interval) << load << " " << name;
+      EXPECT_LE(DateTime(due(loaded)), after + interval) << load << " " << name;
+    }
+
+    // Times within reach stay as they are.
+    const DateTime now = game.Now();
+    for (const auto& [name, due, interval] : dues) due(record) = (now + interval - TimeSpan::FromMinutes(2)).Ticks();
+    loaded = (this->*loadWith)(record);
+    for (const auto& [name, due, interval] : dues) {
+      EXPECT_EQ(DateTime(due(loaded)), now + interval - TimeSpan::FromMinutes(2)) << load << " " << name;
+    }
+  }
+}
+
 TEST(PlayerRecord, AnUnreadableOneIsKeptAndTheGameStartsAfresh) {
   const std::function<void(const std::string&)> damages[] = {
       [](std::string blob) { Platform::Get().prefs.SetString(kKey, blob.replace(60, 4, "AAAA")); },

@@ -4,7 +4,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/clock.h"
 #include "base/date_time.h"
+#include "core/config/firebase_database_manager.h"
 #include "core/record/play_data.h"
 
 namespace km {
@@ -51,6 +53,32 @@ void BringIntoRange(UserVipPassEvent& pass) {
   }
 }
 
+/// Play never makes these negative, and a gift or a win would only add to the debt.
+void BringCountsIntoReach(PlayerState& state) {
+  UserVipPassEvent& pass = state._userVipPass;
+  for (int* count : {&state._hintItemCount, &state._undoItemCount, &state._shuffleItemCount, &state._magicItemCount,
+                     &state._rewardVideoSkipCount, &state._maintainItemCount, &state._winningStreakPoint,
+                     &state._bestWinningStreak, &state._currentDailyPoint, &state._currentDailyContinueWin,
+                     &state._currentDailyTimeAttack, &state._currentDailyWinsInARow,
+                     &state._dailyMissionWinningStreakPoint, &pass.firstData._gem, &pass.secondData._gem}) {
+    *count = std::max(*count, 0);
+  }
+}
+
+/// The game sets each due time at most its interval ahead. One further ahead, which only a damaged record or another
+/// device's clock gives, would lock its reward away for good, so it comes back to now plus the interval.
+void BringDueTimesIntoReach(PlayerState& state, DateTime now, TimeSpan freePointLock) {
+  const auto pullBack = [now](std::int64_t& due, TimeSpan interval) { due = std::min(due, (now + interval).Ticks()); };
+  const TimeSpan day = TimeSpan::FromDays(1);
+  pullBack(state._dailyTime, day);
+  pullBack(state._dailyMissionTime, day);
+  pullBack(state._shareCoinDelay, day);
+  // More than all the double-point rewards of a week add up to, and the most that its countdown shows.
+  pullBack(state._doublePointTime, day);
+  pullBack(state._freeCoinDelay, std::max(freePointLock, TimeSpan()));
+  pullBack(state._userVipPass.GetCurrentWeekendEventData().endTicks, TimeSpan::FromDays(7));
+}
+
 }  // namespace
 
 CPlayerData::CPlayerData(const PlayData& record)
@@ -90,6 +118,9 @@ void CPlayerData::BringIntoRange() {
 void CPlayerData::MoveToData(PlayData& record) const {
   CPlayerData source = *this;
   source.BringIntoRange();
+  BringCountsIntoReach(source);
+  // Before the title has read the settings, the built-in lock holds.
+  BringDueTimesIntoReach(source, Clock::LocalNow(), TimeSpan::FromMinutes(RemoteConfig()._freePointTime));
   source._saveTime = 0;
   const CEventStageInfo eventInfo = std::exchange(source._eventInfo, {});
 

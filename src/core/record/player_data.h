@@ -28,7 +28,9 @@ struct CPlayerData : PlayerState {
   bool IsInRange() const;
   void BringIntoRange();
 
-  /// Fills an empty record from this one, brought into range, and initialises its nested records.
+  /// Fills an empty record from this one, brought into range, and initialises its nested records. What no play makes is
+  /// repaired on the way: a negative count becomes 0, and a due time further ahead than the game ever sets it comes
+  /// back to now plus its interval.
   void MoveToData(PlayData& record) const;
 
   AppsFlyerEvent_vostrel _userAppsFlyerEvent;
