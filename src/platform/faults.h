@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/store.h"
 
@@ -11,10 +12,11 @@ struct HttpRequest;
 
 enum class HttpFault {
   None,
-  Refuse,      ///< fails without reaching the server
-  LoseReply,   ///< reaches the server, then fails
-  SpoilReply,  ///< reaches the server, whose answer arrives in full but cannot be read
-  Hang,        ///< never ends, and does not count as work under way
+  Refuse,        ///< fails without reaching the server
+  LoseReply,     ///< reaches the server, then fails
+  SpoilReply,    ///< reaches the server, whose answer arrives in full but cannot be read
+  ReplaceReply,  ///< reaches the server, whose answer arrives in full as `Faults::replacedReply`
+  Hang,          ///< never ends, and does not count as work under way
 };
 
 /// Switches that make the outside services fail, for tests. They take effect at once. To go offline, clear
@@ -22,6 +24,8 @@ enum class HttpFault {
 struct Faults {
   /// Asked once for each HTTP request.
   std::function<HttpFault(const HttpRequest&)> http;
+  /// The body of every answer that meets HttpFault::ReplaceReply.
+  std::string replacedReply;
   /// When above 0, no time-out or stall limit is longer than this many real seconds.
   double httpTimeLimit = 0;
 

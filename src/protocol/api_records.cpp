@@ -49,6 +49,12 @@ void Read(const Json& json, T& value) {
 
 }  // namespace
 
+ApiVerdict ApiResult::Verdict() const {
+  if (success) return Is(ErrorType::Successed) ? ApiVerdict::Accepted : ApiVerdict::Unanswered;
+  const bool isRefusal = code > 0 && !IsNetworkError() && !Is(ErrorType::DataBaseError);
+  return isRefusal ? ApiVerdict::Refused : ApiVerdict::Unanswered;
+}
+
 void UserRetention::InitLogin(STORE_TYPE store) {
   const std::string today = Clock::UtcNow().AddHours(kServerUtcOffsetHours).ToString("yyyy-MM-dd");
   Store = store;

@@ -35,6 +35,14 @@ std::string ApiRecordToJson(const Record& record);
 template <class Record>
 Record ApiRecordFromJson(std::string_view json);
 
+/// What a reply says of the command it answers.
+enum class ApiVerdict {
+  Accepted,
+  Refused,
+  /// The server may or may not have carried the command out, so that the same command may be sent again.
+  Unanswered,
+};
+
 /// The outcome of a command. Codes from 1 to 599 are failures of the transport; the rest are those of ErrorType.
 struct ApiResult {
   bool success = false;
@@ -49,6 +57,10 @@ struct ApiResult {
   bool IsSuccess() const { return success; }
   bool IsNetworkError() const { return code >= 1 && code <= 599; }
   bool Is(ErrorType error) const { return code == static_cast<int>(error); }
+  /// Only a success with the code 0 accepts, and only a failure with one of the server's own codes refuses. The
+  /// transport's codes, an unreadable reply, a failure of the server's database, and a reply that says nothing or
+  /// contradicts itself leave the command unanswered.
+  ApiVerdict Verdict() const;
 
   static void Members(auto& self, auto visit) {
     visit("success", self.success);

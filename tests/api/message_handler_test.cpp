@@ -136,6 +136,25 @@ TEST_F(MessageHandlerTest, PostsTheBodyWithNoHeaderOfItsOwn) {
   EXPECT_EQ(result->code, -1) << "an empty body is no reply";
 }
 
+TEST(ApiVerdictTest, OnlyASuccessOfCodeZeroAcceptsAndOnlyAServerCodeRefuses) {
+  using enum ApiVerdict;
+  const std::pair<const char*, ApiVerdict> replies[] = {
+      {R"({"success": true, "code": 0})", Accepted},
+      {R"({"success": false, "code": 1005})", Refused},
+      {R"({"success": false, "code": 2002})", Refused},
+      {R"({"success": false, "code": 600})", Refused},
+      {"{}", Unanswered},
+      {R"({"message": "Done"})", Unanswered},
+      {R"({"success": false, "code": 0})", Unanswered},
+      {R"({"success": true, "code": 2003})", Unanswered},
+      {R"({"success": false, "code": -1})", Unanswered},
+      {R"({"success": false, "code": -7})", Unanswered},
+      {R"({"success": false, "code": 599})", Unanswered},
+      {R"({"success": false, "code": 1001})", Unanswered},
+  };
+  for (const auto& [json, verdict] : replies) EXPECT_EQ(ApiRecordFromJson<ApiResult>(json).Verdict(), verdict) << json;
+}
+
 TEST(ErrorLogTest, IsCutByUtf16Units) {
   const std::string almost(1'023'999, 'x');
   const std::pair<std::string, std::string> kTails[] = {{"é", "é"},

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/base64.h"
 #include "base/database.h"
 #include "base/files.h"
 #include "base/format.h"
@@ -32,19 +33,27 @@ class PurchaseTest : public ::testing::Test {
   static bool IsOverlayUp() { return GameManager::Instance()->_isOnLoading; }
   static InappManager& Inapp() { return *InappManager::Instance(); }
 
-  /// From now on, and in later launches, that command alone meets the fault.
+  /// From now on, and in later launches, that command alone meets the fault. Every command sent is listed in `sent`.
   void Fail(std::string command, HttpFault fault) {
-    game.options.platform = [command, fault](Platform& platform) {
-      platform.faults.http = [command, fault](const HttpRequest& request) {
+    game.options.platform = [this, command, fault, reply = replyToCommand](Platform& platform) {
+      const Settings::Api& api = platform.settings.api;
+      const ApiEnvelope envelope(api, kApiAppId, api.appKey);
+      platform.faults.replacedReply =
+          Base64Encode(Compressor::DeflateCompress(envelope.encryptor.AesEncryptDefault(reply)));
+      platform.faults.http = [this, command, fault, envelope](const HttpRequest& request) {
         if (!request.url.ends_with(kApiPath)) return HttpFault::None;
-        const Settings::Api& api = Platform::Get().settings.api;
-        const ApiEnvelope envelope(api, kApiAppId, api.appKey);
-        return envelope.DecodeCommand(envelope.DecodeSignature(*request.body)).cmd == command ? fault : HttpFault::None;
+        sent.push_back(envelope.DecodeCommand(envelope.DecodeSignature(*request.body)).cmd);
+        return sent.back() == command ? fault : HttpFault::None;
       };
     };
     if (!game.HasQuit()) game.options.platform(Platform::Get());
   }
   void Heal() { Fail("", HttpFault::None); }
+  /// The server's answers to that command reach the game as this JSON of a result.
+  void Answer(std::string command, std::string resultJson) {
+    replyToCommand = std::move(resultJson);
+    Fail(std::move(command), HttpFault::ReplaceReply);
+  }
 
   /// The backend's orders as "product state", where the state is "paid", "open" or the reason of the cancellation.
   std::vector<std::string> Orders() const {
@@ -85,6 +94,8 @@ class PurchaseTest : public ::testing::Test {
 
   static std::string HintThanks() { return Format(GameText("hint_purchase_complete"), 5); }
 
+  std::vector<std::string> sent;
+  std::string replyToCommand;
   Game game;
   Shopper shopper{game};
   const Goods start = Goods::Of(game.StoredRecord());
@@ -252,6 +263,47 @@ TEST_F(PurchaseTest, CompletionsThatFailFourTimesAreKeptUntilTheServerAnswers) {
   EXPECT_EQ(Gained(), Goods{.hint = 10});
   EXPECT_THAT(Orders(), ElementsAre("pelhint5 paid", "pelhint5 paid"));
   EXPECT_THAT(game.AnalyticsEvents(), Not(Contains("af_purchase")));
+}
+
+TEST_F(PurchaseTest, OnlyAClearYesOrNoEndsACompletionAndTheRestAreKeptUntilOne) {
+  enum class Verdict { None, Yes, No };
+  const struct {
+    const char* reply;
+    Verdict verdict;
+  } cases[] = {
+      {"{}", Verdict::None},
+      {R"({"message": "Thank you"})", Verdict::None},
+      {R"({"success": false, "code": 0})", Verdict::None},
+      {R"({"success": false, "code": 1005, "message": "The receipt is not the store's"})", Verdict::No},
+      {R"({"success": true, "code": 0})", Verdict::Yes},
+  };
+  for (const auto& [reply, verdict] : cases) {
+    SCOPED_TRACE(reply);
+    const auto onlyUnanswered = [verdict](std::string notice) {
+      return verdict == Verdict::None ? std::vector{std::move(notice)} : std::vector<std::string>{};
+    };
+    const Goods before = Gained();
+    sent.clear();
+    shopper.OpenShop();
+    Answer("PayComplete", reply);
+    shopper.Pay("Hint/Button1");
+    if (verdict == Verdict::None) {
+      SitThroughFourFailures();
+    } else if (verdict == Verdict::Yes) {
+      EXPECT_EQ(game.AnswerNotice(), HintThanks());
+    } else {
+      game.WaitUntil("the cancellation", [&] { return std::ranges::count(sent, "PayCancel") > 0 && !IsOverlayUp(); });
+    }
+
+    // The next start sends what was kept, and meets the same reply.
+    EXPECT_EQ(CrashAndRestart(), onlyUnanswered(GameText("fail_purchase_send_email")));
+    Heal();
+    EXPECT_EQ(CrashAndRestart(), onlyUnanswered(HintThanks()));
+    EXPECT_THAT(CrashAndRestart(), IsEmpty());
+    EXPECT_EQ(Gained() - before, verdict == Verdict::No ? Goods{} : Goods{.hint = 5});
+    EXPECT_THAT(sent, Contains("PayCancel").Times(verdict == Verdict::No ? 1 : 0));
+    EXPECT_THAT(sent, Contains("PayComplete").Times(verdict == Verdict::None ? 6 : 1));
+  }
 }
 
 TEST_F(PurchaseTest, ARefusalLeavesTheFailuresInARowAsTheyWere) {

@@ -57,7 +57,7 @@ class CurlHttpClient::Job {
     if (code == CURLE_WRITE_ERROR) return Fail(HttpError::TooLarge, "The response is too large");
     if (code == CURLE_OPERATION_TIMEDOUT) return Fail(HttpError::TimedOut, "Request timeout");
     if (code != CURLE_OK) return Fail(HttpError::Network, curl_easy_strerror(code));
-    if (spoilsReply) result.body = "<p>Not what was asked for</p>";
+    if (replacedBody) result.body = *replacedBody;
     result.isDone = true;
     result.progress = 1;
     if (result.IsHttpError()) result.errorText = "HTTP status " + std::to_string(status);
@@ -88,7 +88,7 @@ class CurlHttpClient::Job {
   Completion onDone;
   HttpTransfer result;
   bool losesReply = false;
-  bool spoilsReply = false;
+  std::optional<std::string> replacedBody;
 
  private:
   void SetTarget() {
@@ -163,7 +163,8 @@ std::shared_ptr<HttpTransfer> CurlHttpClient::Send(HttpRequest request, Completi
   auto transfer = std::make_shared<HttpTransfer>();
   Job& job = _jobs.emplace_back(std::move(request), transfer, std::move(onDone));
   job.losesReply = fault == HttpFault::LoseReply;
-  job.spoilsReply = fault == HttpFault::SpoilReply;
+  if (fault == HttpFault::SpoilReply) job.replacedBody = "<p>Not what was asked for</p>";
+  if (fault == HttpFault::ReplaceReply) job.replacedBody = faults.replacedReply;
   if (!_context.device.reachable || fault == HttpFault::Refuse) {
     job.Fail(HttpError::Network, "Cannot connect to destination host");
   } else if (fault != HttpFault::Hang) {

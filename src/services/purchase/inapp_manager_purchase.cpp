@@ -24,11 +24,6 @@ constexpr int kMaxResends = 3;
 void ShowOverlay() { GameManager::Instance()->OnLoading(); }
 void HideOverlay() { GameManager::Instance()->OffLoading(); }
 
-/// Whether the server has said neither yes nor no, so that the same completion may still be accepted.
-bool IsUnanswered(const ApiResult& result) {
-  return result.IsNetworkError() || result.Is(ErrorType::UnknownError) || result.Is(ErrorType::DataBaseError);
-}
-
 /// What cannot be read from the receipt stays empty, for the server to refuse.
 ApiPayCompleteRequest CompletionOf(const std::string& orderId, const StorePurchase& purchase) {
   const Json receipt = TryParseJson(purchase.receipt).value_or(Json());
@@ -126,17 +121,20 @@ void InappManager::SendCompletion() {
 void InappManager::OnPayComplete(const ApiResult& result) {
   HideOverlay();
   if (!_storedRequest) return;
-  if (IsUnanswered(result)) return OnCompletionUnanswered();
+  // Until the server has said yes or no, the same completion may still be accepted.
+  const ApiVerdict verdict = result.Verdict();
+  if (verdict == ApiVerdict::Unanswered) return OnCompletionUnanswered();
 
   // A refusal ends the purchase but not the count, which goes on with the next one.
-  if (result.success) _failCount = 0;
+  const bool isAccepted = verdict == ApiVerdict::Accepted;
+  if (isAccepted) _failCount = 0;
   const KeptCompletion completion = *std::exchange(_storedRequest, std::nullopt);
   ConfirmDeliveries(SecurePrefs::Transaction([&] {
     PurchaseLedger::Forget(completion);
-    if (result.success) GiveItmeToUser(&m_Args.value());
+    if (isAccepted) GiveItmeToUser(&m_Args.value());
   }));
   m_Args.reset();
-  if (result.success) {
+  if (isAccepted) {
     _orderId.clear();
   } else {
     CancelOrder(result.message);
@@ -186,13 +184,15 @@ Routine InappManager::FailPurchaseRetryProc(std::vector<KeptCompletion> kept) {
 
 void InappManager::OnPayCompleteFromFail(const KeptCompletion& completion, const ApiResult& result) {
   HideOverlay();
-  if (IsUnanswered(result)) {
+  const ApiVerdict verdict = result.Verdict();
+  if (verdict == ApiVerdict::Unanswered) {
     ShowNotice("fail_purchase_send_email", Bind([this] { _failPurchaseComplete = true; }));
     return;
   }
+  const bool isAccepted = verdict == ApiVerdict::Accepted;
   ConfirmDeliveries(SecurePrefs::Transaction([&] {
     PurchaseLedger::Forget(completion);
-    if (result.success) GiveEarlierPurchase(completion.kind);
+    if (isAccepted) GiveEarlierPurchase(completion.kind);
   }));
   _failPurchaseComplete = true;
 }
