@@ -9,6 +9,7 @@
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
 #include "core/storage/secure_prefs.h"
+#include "core/ui/ui_popup_base.h"
 #include "harness/shopper.h"
 #include "services/goods.h"
 #include "services/purchase/inapp_manager.h"
@@ -304,6 +305,51 @@ TEST_F(PurchaseTest, OnlyAClearYesOrNoEndsACompletionAndTheRestAreKeptUntilOne) 
     EXPECT_THAT(sent, Contains("PayCancel").Times(verdict == Verdict::No ? 1 : 0));
     EXPECT_THAT(sent, Contains("PayComplete").Times(verdict == Verdict::None ? 6 : 1));
   }
+}
+
+TEST_F(PurchaseTest, AKeptCompletionThatIsAcceptedStartsTheFailuresInARowAfresh) {
+  shopper.OpenShop();
+  Fail("PayComplete", HttpFault::Refuse);
+  shopper.Pay("Hint/Button1");
+  SitThroughFourFailures();
+  shopper.Pay("Undo/Button1");
+  SitThroughFourFailures();
+
+  // The notices stack up, so each is awaited on top of the others.
+  const auto awaitOnTop = [&](const std::string& notice) {
+    game.WaitUntil(notice, [&] {
+      const UIPopupBase* top = UIPopupBase::CurrentPopup();
+      return top && top->PopupText() == notice && top->IsCanTouch();
+    });
+  };
+  const auto answer = [&](const std::string& notice) {
+    awaitOnTop(notice);
+    game.AnswerNotice();
+  };
+  // The first kept completion fails again, and the second waits for its notice. Meanwhile a purchase fails twice
+  // and is refused, which leaves two failures standing.
+  game.Kill();
+  game.Relaunch();
+  game.WaitForPopup("ui_popup_common");
+  game.faults().storeForgesReceipts = true;
+  Inapp().InappPurchase(MAGIC5);
+  game.WaitUntil("the store's sheet", [&] { return game.CanTap(kBuy); });
+  game.Tap(kBuy);
+  answer(GameText("fail_connect_server"));
+  awaitOnTop(GameText("fail_connect_server"));
+  Heal();
+  game.AnswerNotice();
+  answer(GameText("purchase_cancel"));
+  answer(GameText("fail_purchase_send_email"));
+  answer(Format(GameText("purchase_undo_complete"), 5));
+  game.WaitForLobby();
+
+  game.faults().storeForgesReceipts = false;
+  Fail("PayComplete", HttpFault::Refuse);
+  shopper.OpenShop();
+  shopper.Pay("Hint/Button2");
+  SitThroughFourFailures();
+  EXPECT_EQ(Gained(), Goods{.undo = 5});
 }
 
 TEST_F(PurchaseTest, ARefusalLeavesTheFailuresInARowAsTheyWere) {

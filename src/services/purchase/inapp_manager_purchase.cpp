@@ -190,6 +190,7 @@ void InappManager::OnPayCompleteFromFail(const KeptCompletion& completion, const
     return;
   }
   const bool isAccepted = verdict == ApiVerdict::Accepted;
+  if (isAccepted) _failCount = 0;
   ConfirmDeliveries(SecurePrefs::Transaction([&] {
     PurchaseLedger::Forget(completion);
     if (isAccepted) GiveEarlierPurchase(completion.kind);
