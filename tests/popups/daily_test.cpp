@@ -3,6 +3,8 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "core/config/firebase_database_manager.h"
+#include "core/data/data_manager.h"
+#include "core/storage/secure_prefs.h"
 #include "engine/random.h"
 #include "popups/daily/daily_draw.h"
 #include "popups/daily/ui_popup_daily_mission.h"
@@ -209,17 +211,25 @@ TEST(Missions, ALoadedRecordCannotInheritFinishedOnes) {
   EXPECT_FALSE(game.IsShown("GetBtn"));
 }
 
-TEST(Missions, ClosingThemDuringADealGoesBackToTheCardsAndNoGiftInterrupts) {
+TEST(Missions, ClosingThemDuringADealGoesBackToTheCardsAndTheNoticesWaitForTheLobby) {
   Game game;
   TablePlayer(game).StartDeal();
   ASSERT_TRUE(WriteFile(game.Folder() / "inbox/gift.json", R"({"h": "3"})"));
+  // The event lobby, opened over the cards, would leave them for the lobby.
+  SecurePrefs::DeleteKey(GameManager::EVENT_KEY);
   game.Wait(3);
   game.Tap("Object/Mission");
   game.WaitForPopup("ui_popup_dailymission");
   game.Back();
   game.Wait(1);
   EXPECT_EQ(game.TopPopup(), "");
+  EXPECT_FALSE(game.IsShown("EventLobby/Play"));
   EXPECT_EQ(StageStatus(), GAME_STATUS::PLAY);
+
+  game.Tap("TopInfoPanel/Pause");
+  game.Tap("ui_popup_pause/Done");
+  EXPECT_THAT(game.AnswerNotice(), testing::HasSubstr(GameText("reward_item")));
+  game.WaitUntil("the event lobby", [&] { return game.IsShown("EventLobby/Play"); });
 }
 
 TEST(Missions, ABannerCampaignPaysOnce) {

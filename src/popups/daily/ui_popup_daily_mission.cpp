@@ -166,6 +166,8 @@ void UIPopupDailyMission::OnClickClose() {
   const bool isInDeal = CardManager::Instance()->_isInGame;
   if (_hold._preStatus == GAME_STATUS::PLAY && !isInDeal) _hold._preStatus = GAME_STATUS::LOBBY;
   _hold.Release();
+  // The gifts and the event notices wait for the next arrival in the lobby: the event lobby, opened over the cards,
+  // would leave them for the lobby with the deal still laid out.
   if (!isInDeal) FirebaseMessageManager::Instance()->CheckRecieveItem();
   OnPopupOk();
 }
