@@ -5,6 +5,7 @@
 #include "core/ui/ui_popup_base.h"
 #include "engine/input.h"
 #include "engine/scene/component_type.h"
+#include "services/ads/ads_manager.h"
 #include "stage/stage_manager.h"
 #include "table/card_manager.h"
 
@@ -34,7 +35,8 @@ bool MessagePopupManager::CloseTopScreen() {
 }
 
 void MessagePopupManager::LateUpdate() {
-  if (!Input::WasBackPressed()) return;
+  // A key that comes in the frame in which an ad takes the screen is the ad's.
+  if (!Input::WasBackPressed() || AdsManager::Instance()->IsAdOnScreen()) return;
   const GameManager& game = *GameManager::Instance();
   if (!game._isLoading && !game._isOnLoading && game.CAN_CLICK && game.CAN_ESC) OnBackKey();
 }
@@ -43,7 +45,7 @@ void MessagePopupManager::OnBackKey() {
   using enum GAME_STATUS;
   StageManager* stage = StageManager::Existing();
   const GAME_STATUS status = stage ? stage->_gameStatus : NONE;
-  if (status == PLAY && CardManager::Instance()->_isCardProcessing) return;
+  if (status == PLAY && (CardManager::Instance()->_isCardProcessing || stage->IsDealHeld())) return;
 
   if (status == EVENT) {
     if (!CloseTopScreen()) stage->ClickEventPause();

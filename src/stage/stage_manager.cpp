@@ -217,7 +217,7 @@ void StageManager::GameStart() {
 void StageManager::RunDealClock() {
   IngameUIController& ui = *IngameUIController::Instance();
   const CardManager& table = *CardManager::Instance();
-  if (_gameGiveUp || table._isCardShuffle || ui._isBalloonOnTime) return;
+  if (_gameGiveUp || table._isCardShuffle || ui._isBalloonOnTime || IsDealHeld()) return;
 
   if (table._moveCount > 0) _timeCheckFs += Time::Delta();
   // One second a frame at most: after a long frame the clock catches up without skipping a number.
@@ -235,6 +235,10 @@ void StageManager::SetScore(int delta) {
 void StageManager::ShowPoints(int value) {
   _point = value;
   IngameUIController::Instance()->SetScore(value);
+}
+
+bool StageManager::IsDealHeld() const {
+  return CardManager::Instance()->IsWaitingForAd() || AdsManager::Instance()->IsAdOnScreen();
 }
 
 void StageManager::SetPause(bool on) {
@@ -285,9 +289,8 @@ void StageManager::OnFocusRegained() {
   const GAME_STATUS status = _gameStatus;
   const bool gatesOpen = game.CAN_ESC && game.CAN_CLICK;
 
-  if (status == PLAY && gatesOpen && !ads._isAdShow && !table._noPause && UIPopupBase::PopupCount() == 0) {
-    SetPause(true);
-  }
+  const bool isHeld = ads._isAdShow || table._noPause || IsDealHeld();
+  if (status == PLAY && gatesOpen && !isHeld && UIPopupBase::PopupCount() == 0) SetPause(true);
   if (status == EVENT) game.InitEventRun();
 
   if (status != PREPLAY && status != RESULT && game._canAdmob && gatesOpen) {

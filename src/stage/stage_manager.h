@@ -81,6 +81,9 @@ class StageManager : public SingletonBase<StageManager> {
   void MainCameraShaking(float seconds, float amount, float decreaseFactor, bool dontStop);
 
   // Pausing. The two closers fit the back key's close stack.
+  /// Something other than the player holds the deal: its start waits for an interstitial, or an ad has the screen.
+  /// Nothing pauses the deal then, and its clock stands.
+  bool IsDealHeld() const;
   void SetPause(bool on);
   void SetEventPause(bool on);
   void ClosePause(bool) { SetPause(false); }

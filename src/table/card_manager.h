@@ -35,6 +35,8 @@ class CardManager : public SingletonBase<CardManager> {
   void ReStart() { GameStart(true); }
   /// The same deal again.
   void ReTry();
+  /// A new deal or a retry waits for its interstitial, or for the pause that was taken meanwhile.
+  bool IsWaitingForAd() const { return _adGateProc.IsRunning(); }
   /// Empties the table and deletes the stored snapshot.
   void CardMamagerInit();
   void CardRemove();
@@ -189,7 +191,7 @@ class CardManager : public SingletonBase<CardManager> {
   /// Auto-complete was offered; was accepted; was declined, and its button shows.
   bool _gameClear = false, _isAutoCompleteYes = false, _isAutoCompleteBtnOn = false;
   bool _isInGame = false;
-  /// Regaining focus does not pause the deal.
+  /// Regaining focus does not pause the deal: a shuffle or a transfer runs.
   bool _noPause = false;
   /// The last deal was left through the pause popup.
   bool _isGameRestartOrNewGameOrExit = false;
@@ -217,6 +219,7 @@ class CardManager : public SingletonBase<CardManager> {
   void LayOut(const std::vector<CompleteCardInfo>& cards);
   void SaveRetryInfo();
 
+  void StartBehindAd(void (CardManager::*start)());
   Routine FullAdShow(void (CardManager::*start)());
   void GameStartCallBack();
   void RetryCallBack();
@@ -284,7 +287,7 @@ class CardManager : public SingletonBase<CardManager> {
   int _firstCardEventCount = 0;
   /// The board before the running action, or after it as soon as its outcome is certain.
   GameSaveData _settledBoard;
-  RoutineHandle _dealInProc, _boosterProc, _finishProc, _playHintProc;
+  RoutineHandle _adGateProc, _dealInProc, _boosterProc, _finishProc, _playHintProc;
   Ref<CHintCard> _hintCard;
 };
 

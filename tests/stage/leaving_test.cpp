@@ -1,3 +1,4 @@
+#include "core/config/firebase_database_manager.h"
 #include "core/ui/ui_popup_base.h"
 #include "popups/offers/ui_popup_winning_streak.h"
 #include "stage/village_fixture.h"
@@ -121,6 +122,61 @@ TEST_F(LeavingTest, EveryWayOutOfAResultEndsWithOpenGates) {
     EXPECT_EQ(game.StoredRecord()._winningStreakPoint, 4);
   }
 }
+
+/// The ways from a deal to the next, with the button that starts it.
+class EveryNextDeal : public LeavingTest, public testing::WithParamInterface<std::string> {
+ protected:
+  const char* ComeToTheLastButton() {
+    const std::string& way = GetParam();
+    if (way == "ResultNewGame") {
+      Win(300);
+      Press("FirstBtns/NewGameBtn");
+      Pour();
+      WaitForButton("SecontBtns/NewGameBtn");
+      return "SecontBtns/NewGameBtn";
+    }
+    if (way == "PauseNewGameWithPoints") {
+      Play(300);
+      ChooseInPause("NewGame");
+      WaitForButton("FirstObj/NewGameBtn");
+      _game->Wait(0.6f);
+      return "FirstObj/NewGameBtn";
+    }
+    Play(0);
+    _game->Tap("TopInfoPanel/Pause");
+    _game->WaitForPopup("ui_popup_pause");
+    return way == "PauseNewGame" ? "ui_popup_pause/NewGame" : "ui_popup_pause/Retry";
+  }
+};
+
+TEST_P(EveryNextDeal, TakesNoPauseFromABackKeyInTheFrameOfItsInterstitial) {
+  Game& game = Start();
+  const char* button = ComeToTheLastButton();
+  RemoteConfig()._fullBannerCheckCount = 0;
+  game.Tap(button);
+  // Until the frame in which the next deal asks for its interstitial, the gates or a closing popup take the key.
+  for (int frame = 0; !game.IsShown("AdCard"); ++frame) {
+    ASSERT_LT(frame, 500) << "no interstitial came";
+    game.Back();
+  }
+  game.Tap("AdCard/Close");
+  WaitForDeal();
+  EXPECT_EQ(game.TopPopup(), "");
+  EXPECT_EQ(Stage()._gameStatus, GAME_STATUS::PLAY);
+  EXPECT_FALSE(Stage()._isPause);
+  EXPECT_EQ(Time::Scale(), 1);
+
+  game.Back();
+  EXPECT_EQ(game.TopPopup(), "ui_popup_pause");
+  game.WaitForPopup("ui_popup_pause");
+  game.Back();
+  game.WaitForNoPopup();
+  EXPECT_EQ(Stage()._gameStatus, GAME_STATUS::PLAY);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, EveryNextDeal,
+                         testing::Values("ResultNewGame", "PauseNewGameWithPoints", "PauseNewGame", "PauseRetry"));
 
 TEST_F(LeavingTest, TheStreakQuestionNamesTheChoiceAndTheStreak) {
   const std::tuple<const char*, int, const char*> questions[] = {

@@ -5,6 +5,8 @@
 #include "core/message_popup_manager.h"
 #include "core/record/player_data.h"
 #include "core/ui/notices.h"
+#include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/time.h"
 #include "harness/table_player.h"
 #include "stage/ingame_ui_controller.h"
@@ -48,6 +50,30 @@ TEST(DealClock, CatchesUpOneSecondAFrame) {
     EXPECT_EQ(Clock(game), expected);
     game.Step();
   }
+}
+
+TEST(DealClock, StandsUnderTheInterstitialOfAReturnOfFocusButRunsUnderANotice) {
+  Game game({.config = R"({"AOS": {"FocusAdmobNewDelay": 0}})"});
+  TablePlayer(game).StartDeal();
+  TablePlayer(game).Draw();
+  const StageManager& stage = *StageManager::Instance();
+  const float start = stage._gameTime;
+  game.WaitUntil("the clock's next second", [&] { return stage._gameTime > start; });
+  const float beforeAd = stage._gameTime;
+
+  ShowNotice("notice");
+  game.LoseFocus();
+  game.GainFocus();
+  ASSERT_TRUE(game.IsShown("AdCard"));
+  EXPECT_EQ(StageStatus(), PLAY) << "a popup keeps the return of focus from pausing";
+  game.Wait(10);
+  game.Tap("AdCard/Close");
+  game.Step(2);
+  EXPECT_EQ(stage._gameTime, beforeAd) << "the ad's seconds are no play";
+
+  game.Wait(2);
+  EXPECT_EQ(game.TopPopup(), "ui_popup_common");
+  EXPECT_EQ(stage._gameTime, beforeAd + 2) << "the notice's are";
 }
 
 TEST(Hud, ShowsPointsAndTimeInTheirForms) {
@@ -119,6 +145,49 @@ TEST(Focus, ItsReturnPausesADealUnlessAPopupIsOpen) {
   EXPECT_EQ(game.TopPopup(), "ui_popup_pause");
 }
 
+TEST(Focus, ItsReturnPausesADealWhoseDueInterstitialNeverCoveredTheScreen) {
+  for (const bool ownsNoAds : {true, false}) {
+    SCOPED_TRACE(ownsNoAds ? "the player owns no-ads" : "the ad fails to show");
+    Game game({.record = [&](CPlayerData& record) { record._isNoBanner = ownsNoAds; },
+               .config = R"({"AOS": {"FullBannerCheckCount": 0}})"});
+    game.faults().adShow = !ownsNoAds;
+    TablePlayer(game).StartDeal();
+    game.LoseFocus();
+    game.GainFocus();
+    EXPECT_EQ(StageStatus(), PAUSE);
+    EXPECT_EQ(game.TopPopup(), "ui_popup_pause");
+  }
+}
+
+TEST(Focus, APauseTakenUnderTheInterstitialOfADealStartHoldsTheDealUntilItIsLeft) {
+  for (const bool quits : {false, true}) {
+    SCOPED_TRACE(quits ? "quit" : "back key");
+    Game game({.config = R"({"AOS": {"FullBannerCheckCount": 0}})"});
+    game.Tap("StartCheck");
+    game.WaitUntil("the interstitial", [&] { return game.IsShown("AdCard"); });
+    StageManager::Instance()->SetPause(true);
+    game.Tap("AdCard/Close");
+    game.Wait(3);
+    EXPECT_EQ(StageStatus(), PAUSE);
+    EXPECT_EQ(game.TopPopup(), "ui_popup_pause");
+    EXPECT_TRUE(CardManager::Instance()->_wholeCardList.empty()) << "no card is dealt under the pause";
+
+    if (quits) {
+      game.Tap("ui_popup_pause/Done");
+      game.WaitForLobby();
+      game.Wait(2);
+      EXPECT_EQ(StageStatus(), LOBBY);
+      EXPECT_TRUE(CardManager::Instance()->_wholeCardList.empty()) << "no card is dealt in the lobby";
+    } else {
+      game.Back();
+      TablePlayer(game).WaitForDeal();
+      EXPECT_EQ(game.TopPopup(), "");
+      EXPECT_EQ(StageStatus(), PLAY);
+    }
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+}
+
 TEST(StageStart, ARestoredDealShowsItsClockAndPutsOffTheDailyPopups) {
   Game game;
   TablePlayer(game).StartDeal();
@@ -178,6 +247,17 @@ TEST(BackKey, AsksBeforeQuittingTheLobby) {
   game.Back();
   game.Tap("ui_popup_common/btn_ok");
   game.WaitUntil("the game to quit", [&] { return game.HasQuit(); });
+}
+
+TEST(BackKey, BelongsToTheAdInTheFrameInWhichAnInterstitialTakesTheScreen) {
+  Game game({.config = R"({"AOS": {"FocusAdmobNewDelay": 0}})"});
+  game.LoseFocus();
+  Engine::Current().Post({InputEvent::Kind::Back});
+  game.GainFocus();
+  ASSERT_TRUE(game.IsShown("AdCard"));
+  game.Tap("AdCard/Close");
+  game.Step(2);
+  EXPECT_EQ(game.TopPopup(), "") << "no question to quit under the ad";
 }
 
 TEST(BackKey, IsIgnoredBehindAClosedGateAndWhileACardMoves) {

@@ -24,6 +24,10 @@ class AdsManager : public EngineSingleton<AdsManager> {
   /// A rewarded video or an interstitial is playing.
   bool _isAdPlayng = false;
 
+  /// An ad has the screen: an interstitial until it is dismissed or fails, a video until its outcome is reported. The
+  /// back key is the ad's then, and its seconds are no deal's play.
+  bool IsAdOnScreen() const { return _adColonyFullBannerShow || _isVideoPending; }
+
   /// Whether a rewarded video is loaded.
   bool GetAdReady() const;
 

@@ -41,7 +41,7 @@ void GrantLetterReward() {
 void StageManager::ClickPause() {
   // Only a deal in play: a won one waits a frame for the stage to open its result, and a pause set in that frame would
   // keep the result from ever opening, with the celebration holding the village.
-  if (_gameStatus != GAME_STATUS::PLAY) return;
+  if (_gameStatus != GAME_STATUS::PLAY || IsDealHeld()) return;
   if (UIPopupBase::PopupCount() == 0 && GameManager::Instance()->CAN_CLICK) SetPause(true);
 }
 

@@ -71,24 +71,32 @@ void CardManager::GameStart(bool isRestart) {
   RestartLetterEvent(std::exchange(_isGameRestartOrNewGameOrExit, false));
   SwitchWinningCount(false, false);
   _isRestart = isRestart;
-  StartRoutine(FullAdShow(&CardManager::GameStartCallBack));
+  StartBehindAd(&CardManager::GameStartCallBack);
 }
 
-void CardManager::ReTry() { StartRoutine(FullAdShow(&CardManager::RetryCallBack)); }
+void CardManager::ReTry() { StartBehindAd(&CardManager::RetryCallBack); }
 
+/// A start that a pause held gives way to the one that the pause chose.
+void CardManager::StartBehindAd(void (CardManager::*start)()) {
+  _adGateProc.Stop();
+  _adGateProc = StartRoutine(FullAdShow(start));
+}
+
+/// While it waits, the stage takes no pause: the back key is the ad's, and the focus that returns with the ad's end
+/// belongs to it. A pause that was taken all the same holds the deal until the player resumes or leaves, or the cards
+/// would be dealt under it with the clock stopped.
 Routine CardManager::FullAdShow(void (CardManager::*start)()) {
-  StageManager::Instance()->CanSaveGame(false);
-  if (AdmobManager::Instance()->CheckFullBanner()) {
-    SetNoPause(true);
-    const bool shown = AdsManager::Instance()->ShowFullBanner(false);
-    while (shown && AdsManager::Instance()->_adColonyFullBannerShow) co_await NextFrame{};
+  StageManager& stage = *StageManager::Instance();
+  stage.CanSaveGame(false);
+  if (AdmobManager::Instance()->CheckFullBanner() && AdsManager::Instance()->ShowFullBanner(false)) {
+    while (AdsManager::Instance()->_adColonyFullBannerShow) co_await NextFrame{};
   }
+  while (stage._isPause) co_await NextFrame{};
   (this->*start)();
 }
 
 void CardManager::GameStartCallBack() {
   StageManager& stage = *StageManager::Instance();
-  if (stage._isPause) stage.SetPause(false);
   stage.InitShareClick();
   stage._gameKind = PlayerRecord()._preGameKind;
   // Closed before the cards fly, or the village could be dragged off the age that the deal is to build.
@@ -154,6 +162,7 @@ void CardManager::CardMamagerInit() {
 }
 
 void CardManager::CardRemove() {
+  _adGateProc.Stop();
   _dealInProc.Stop();
   _boosterProc.Stop();
   _finishProc.Stop();
