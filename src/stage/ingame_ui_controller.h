@@ -9,6 +9,7 @@
 
 #include "core/singleton.h"
 #include "stage/hud/balloon_reward.h"
+#include "stage/result/result_bonus.h"
 
 namespace km {
 
@@ -32,8 +33,6 @@ class UIWidget;
 enum class NOADS_CALL_PLACE;
 struct BonusLine;
 struct DoublingButton;
-struct ResultBonus;
-struct WonDeal;
 
 /// Owns the widgets of the main scene: everything else changes the interface through its operations. The play HUD, the
 /// lobby and the bonus balloon are in hud/; the result screen, the point transfer and the ways out of a deal in
@@ -145,7 +144,10 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   /// Hides the village and starts the celebration.
   void YouWin();
   void EndCelebration();
-  /// Books the win, counts its bonuses up and offers to pour the total.
+  /// Stores all that the deal just won earns, in one save: the streak, the gems, the missions, the best score and
+  /// the total owed to the village. The deal's end calls it, in the save that forgets the deal.
+  void BookWin();
+  /// Counts the booked win's bonuses up and offers to pour the total.
   void OpenResult();
   int GetTimeBonus() const;
   /// The factor by which the streak raises a total.
@@ -185,7 +187,8 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   /// Scrolls to the player's age after a release has opened it.
   void AutoMoveNextNewAge() { StartRoutine(AutoMoveNextNewAgeProc()); }
   void GiveupPoint(int point);
-  /// Makes points owed that an early transfer is to pour, as it will pour them. Callers save the record.
+  /// Makes points owed that an early transfer is to pour, as it will pour them, and counts them towards the daily
+  /// points: so they count once, whether they are poured now or at a later start. Callers save the record.
   void OweEarlyPoints(int point, bool isLobbyAdsPoint);
   /// Pours what an earlier run left owed, through the early transfer, and then calls `then`.
   void PourOwedPoints(Action then);
@@ -361,6 +364,12 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   std::vector<Ref<CObject>> _godsRay;
   /// The last result's total, which the doubling pours again.
   int _doublePoint = 0;
+  /// A win that is booked and whose result has not opened yet.
+  struct BookedWin {
+    bool pours = false;
+    WonDeal deal;
+  };
+  std::optional<BookedWin> _bookedWin;
   // What a transfer waits for.
   bool _isEalryPointOk = false, _isEalryAgeClearOk = false;
   bool _isBuildCompleteClick = false, _isBuildStructureComplete = false, _isFlyingPointEnd = false;

@@ -1,6 +1,8 @@
 #include "core/record/owed_points.h"
 #include "base/format.h"
+#include "core/config/firebase_database_manager.h"
 #include "core/storage/secure_prefs.h"
+#include "engine/engine.h"
 #include "stage/village_fixture.h"
 
 namespace km {
@@ -30,7 +32,7 @@ class OwedPointsTest : public VillageLoopTest {
 
   /// The next start, at which the player confirms the points that were owed and taps each finished building.
   void EndAndPourOnRelaunch(End end) {
-    end == End::kQuit ? _game->Quit() : _game->Kill();
+    if (!_game->HasQuit()) end == End::kQuit ? _game->Quit() : _game->Kill();
     _game->Relaunch();
     WaitForEarlyPoints();
     _game->Tap("FirstObj/NewGameBtn");
@@ -46,6 +48,32 @@ class OwedPointsTest : public VillageLoopTest {
   }
 
   static void NoStreak(CPlayerData& record) { record._winningStreakPoint = 0; }
+  static void ChangesDrawModeFreely(CPlayerData& record) {
+    record._preGameKind = GAME_KIND::THREE;
+    record._isCardSwitchItem = true;
+  }
+
+  /// These two leave a deal with that score on the table, up to the page of its points.
+  void ChangeTheDrawMode(int score) {
+    Play(score);
+    Stage().OpenClickGameMode();
+    _game->Tap("ui_popup_onecard_change/NewGameBtn");
+    WaitForEarlyPoints();
+  }
+  void LeaveForANewDeal(int score) {
+    Play(score);
+    _game->Tap("TopInfoPanel/Pause");
+    _game->Tap("ui_popup_pause/NewGame");
+    WaitForEarlyPoints();
+  }
+
+  /// Today's missions are the points, the wins and the wins within the time, with the first targets: 5000 points, 2
+  /// wins, and 3 wins of 10 minutes or less.
+  static void CountsMissions(CPlayerData& record) {
+    NoStreak(record);
+    record._dailyPoint = record._dailyContinueWin = record._dailyTimeAttack = true;
+    record._dailyWinsInARow = false;
+  }
 };
 
 const char* Name(OwedPointsTest::End end) { return end == OwedPointsTest::End::kQuit ? "quit" : "kill"; }
@@ -102,24 +130,8 @@ TEST_F(OwedPointsTest, PointsOfEveryOtherSourceOutliveAKillBeforeTheyArePoured) 
        },
        {STONE_AGE, 0, 1200},
        1},
-      {"a change of the draw mode",
-       [](CPlayerData& record) { record._preGameKind = GAME_KIND::THREE, record._isCardSwitchItem = true; },
-       [this] {
-         Play(500);
-         Stage().OpenClickGameMode();
-         _game->Tap("ui_popup_onecard_change/NewGameBtn");
-         WaitForEarlyPoints();
-       },
-       {STONE_AGE, 0, 500}},
-      {"leaving a deal for a new one",
-       {},
-       [this] {
-         Play(300);
-         _game->Tap("TopInfoPanel/Pause");
-         _game->Tap("ui_popup_pause/NewGame");
-         WaitForEarlyPoints();
-       },
-       {STONE_AGE, 0, 300}},
+      {"a change of the draw mode", ChangesDrawModeFreely, [this] { ChangeTheDrawMode(500); }, {STONE_AGE, 0, 500}},
+      {"leaving a deal for a new one", {}, [this] { LeaveForANewDeal(300); }, {STONE_AGE, 0, 300}},
       {"a ticket spent on doubling the points of a deal that is left",
        {},
        [this] {
@@ -214,6 +226,116 @@ TEST_F(OwedPointsTest, ARecordSavedAndKilledAtAnyStepOfATransferEndsWithThePoint
       _game->WaitForLobby();
       EXPECT_EQ(Stored(), end) << "killed at step " << at << " of " << steps;
       EXPECT_FALSE(SecurePrefs::HasKey(OwedPoints::kKey)) << "killed at step " << at << " of " << steps;
+    }
+  }
+}
+
+/// Closes the window at the end of the frame in which the deal is won.
+Routine QuitInTheFrameOfTheWin() {
+  while (StageManager::Instance()->_gameStatus != GAME_STATUS::RESULT) co_await EndOfFrame{};
+  Engine::Current().Quit();
+}
+
+TEST_F(OwedPointsTest, AWonDealKeepsAllThatItEarnedOnceWheneverTheGameEndsAfterItsLastCard) {
+  enum class Moment { kNever, kInTheFrameOfTheLastCard, kOnTheResultPage };
+  const struct {
+    Moment moment;
+    End end;
+    const char* name;
+  } cases[] = {
+      {Moment::kNever, End::kQuit, "played to its end"},
+      {Moment::kInTheFrameOfTheLastCard, End::kQuit, "closed in the frame of the last card"},
+      {Moment::kInTheFrameOfTheLastCard, End::kKill, "killed just after the frame of the last card"},
+      {Moment::kOnTheResultPage, End::kQuit, "closed on the result page"},
+      {Moment::kOnTheResultPage, End::kKill, "killed on the result page"},
+  };
+  for (const auto& [moment, end, name] : cases) {
+    SCOPED_TRACE(name);
+    Start({STONE_AGE, -1, 0}, CountsMissions);
+    // The king tapped home makes 3000, and 400 seconds add 600: a total of 3600, within the mission's time.
+    Play(2900, 400);
+    TablePlayer(*_game).BringToBrink();
+    if (moment == Moment::kInTheFrameOfTheLastCard && end == End::kQuit) Ui().StartRoutine(QuitInTheFrameOfTheWin());
+    _game->TapAt(TablePlayer::Grip(TablePlayer::Card("H13")));
+
+    switch (moment) {
+      case Moment::kNever:
+        Press("FirstBtns/NewGameBtn");
+        Pour();
+        Press("SecontBtns/Done");
+        _game->WaitForLobby();
+        _game->Relaunch();
+        break;
+      case Moment::kInTheFrameOfTheLastCard:
+        if (end == End::kQuit) {
+          _game->WaitUntil("the game to quit", [this] { return _game->HasQuit(); });
+        } else {
+          _game->WaitUntil("the win", [] { return Stage()._gameStatus == GAME_STATUS::RESULT; });
+        }
+        EndAndPourOnRelaunch(end);
+        break;
+      case Moment::kOnTheResultPage:
+        WaitForButton("FirstBtns/NewGameBtn");
+        EndAndPourOnRelaunch(end);
+        break;
+    }
+    const CPlayerData stored = _game->StoredRecord();
+    EXPECT_EQ(Stored(), (Progress{STONE_AGE, 1, 1600}));
+    EXPECT_EQ(stored._winningStreakPoint, 1);
+    EXPECT_EQ(stored._bestScore, 3600);
+    EXPECT_EQ(stored._currentDailyPoint, 3600);
+    EXPECT_EQ(stored._currentDailyContinueWin, 1);
+    EXPECT_EQ(stored._currentDailyTimeAttack, 1);
+    EXPECT_EQ(stored._userAppsFlyerEvent.clearCount, 1);
+    ExpectNothingOwed();
+  }
+}
+
+TEST_F(OwedPointsTest, PointsPouredOutsideAWinCountOnceTowardsTheDailyPointMission) {
+  const struct {
+    const char* source;
+    std::function<void(CPlayerData&)> record;
+    /// Up to the page of the points.
+    std::function<void()> earn;
+    /// Something that saves while the page waits.
+    std::function<void()> save;
+    int points;
+  } cases[] = {
+      {"the lobby's free points, whose countdown ends on their page",
+       [](CPlayerData& record) { record._isNoBanner = true; },
+       [this] {
+         _game->Tap("AdsPoint/Sprite");
+         _game->AnswerNotice();
+         WaitForEarlyPoints();
+       },
+       [this] {
+         _game->AdvanceClock(TimeSpan::FromMinutes(RemoteConfig()._freePointTime));
+         _game->Wait(2);
+       },
+       2000},
+      {"leaving a deal for a new one", {}, [this] { LeaveForANewDeal(300); }, [] { SavePlayerRecord(); }, 300},
+      {"a change of the draw mode", ChangesDrawModeFreely, [this] { ChangeTheDrawMode(500); },
+       [] { SavePlayerRecord(); }, 500},
+  };
+  for (const auto& row : cases) {
+    for (const bool killed : {false, true}) {
+      SCOPED_TRACE(killed ? "saved and killed on the page" : "poured at once");
+      Start({STONE_AGE, -1, 0}, [&](CPlayerData& record) {
+        CountsMissions(record);
+        if (row.record) row.record(record);
+      });
+      row.earn();
+      if (killed) {
+        row.save();
+        EndAndPourOnRelaunch(End::kKill);
+      } else {
+        _game->Tap("FirstObj/NewGameBtn");
+        Pour();
+      }
+      _game->Wait(1);
+      EXPECT_EQ(_game->StoredRecord()._currentDailyPoint, row.points) << row.source;
+      EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, row.points})) << row.source;
+      ExpectNothingOwed();
     }
   }
 }

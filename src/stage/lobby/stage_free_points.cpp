@@ -4,7 +4,6 @@
 #include "core/config/firebase_database_manager.h"
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
-#include "core/record/owed_points.h"
 #include "core/ui/notices.h"
 #include "popups/open_popup.h"
 #include "services/ads/ads_manager.h"
@@ -57,7 +56,7 @@ void StageManager::OkAdsPoint(bool useSkipVideo) {
 
 int StageManager::OweFreePoints() {
   const int points = GameManager::Instance()->GetFreePoint();
-  OwedToVillage().Owe(points);
+  IngameUIController::Instance()->OweEarlyPoints(points, true);
   PlayerRecord().SetFreeCoinDelay(GameManager::GetLocalTime().AddMinutes(RemoteConfig()._freePointTime).Ticks());
   return points;
 }

@@ -99,7 +99,10 @@ int IngameUIController::EarlyPointsOf(int point, bool isLobbyAdsPoint) const {
 }
 
 void IngameUIController::OweEarlyPoints(int point, bool isLobbyAdsPoint) {
+  if (point <= 0) return;
   OwedToVillage().Owe(EarlyPointsOf(point, isLobbyAdsPoint));
+  // As they were earned, before any doubling.
+  RefreshDailyPointMission(point);
 }
 
 void IngameUIController::PourOwedPoints(Action then) {
@@ -206,7 +209,7 @@ Routine IngameUIController::EarlyPointProc(Action action, bool isResult, bool is
   GameManager& game = *GameManager::Instance();
   StageManager& stage = *StageManager::Instance();
   ClearScreenForTransfer();
-  RefreshDailyPointMission(stage._point);
+  // The daily points counted these when they were owed.
   Routine transfer = LevelupPointProc(stage._point, false, isResult, isLobbyAdsPoint);
   co_await transfer;
   OffGodsRay();

@@ -70,17 +70,18 @@ void IngameUIController::EndCelebration() {
   ResultCard::Instance()->StopResultCard();
 }
 
-void IngameUIController::OpenResult() {
+void IngameUIController::BookWin() {
   PlayData& player = PlayerRecord();
   const StageManager& stage = *StageManager::Instance();
   // A deal in a finished age pours nothing; it is played for the best score.
   const bool pours = !UIVillage::Instance()->IsClearAge();
   WonDeal deal;
-  // The streak, the reward it may have earned and the deal's total are stored together. The reward is offered when
-  // the counting ends, and the village takes the total after the OK.
+  // The result only shows what is stored here. The streak reward is offered when the counting ends, and the village
+  // takes the total after the OK.
   SecurePrefs::Transaction([&] {
     CountWin(player);
     if (IsStreakMilestone(player._winningStreakPoint)) UIPopupReward::OweStreakReward();
+    player._userAppsFlyerEnvet.AddClearCount();
     player._userVipPass.Init();
     player._userVipPass.GetCurrentWeekendEventData().AddGem(RemoteConfig()._resultGem);
     deal = {.score = stage._point,
@@ -89,10 +90,20 @@ void IngameUIController::OpenResult() {
             .streak = player._winningStreakPoint,
             .streakBasePercent = RemoteConfig()._winningBonusCount,
             .doubled = pours && _isPointDouble};
-    if (pours) OwedToVillage().Owe(BonusFor(deal).Total());
+    const int total = BonusFor(deal).Total();
+    if (pours) OwedToVillage().Owe(total);
+    if (total > player._bestScore) player.SetBestScore(total);
+    RefreshDailyMissionValue(total, deal.seconds);
     SavePlayerRecord();
   });
-  StageManager::Instance()->SetGemPassEndTime(player._userVipPass.GetCurrentWeekendEventData().endTicks);
+  _bookedWin = {.pours = pours, .deal = deal};
+}
+
+void IngameUIController::OpenResult() {
+  // Only a win that no deal's end has booked, as the unused game over's.
+  if (!_bookedWin) BookWin();
+  const auto [pours, deal] = *std::exchange(_bookedWin, std::nullopt);
+  StageManager::Instance()->SetGemPassEndTime(PlayerRecord()._userVipPass.GetCurrentWeekendEventData().endTicks);
   RefreshGemPassInfo();
   _isAgeClearShare = false;
   StartRoutine(ResultProc(pours, deal));
@@ -119,7 +130,6 @@ Routine IngameUIController::ResultProc(bool pours, WonDeal deal) {
 
   Routine counting = CountResultProc(deal, bonus);
   co_await counting;
-  if (bonus.Total() > PlayerRecord()._bestScore) PlayerRecord().SetBestScore(bonus.Total());
 
   if (pours) {
     Routine pouring = PourResultProc(bonus.Total());
@@ -131,8 +141,6 @@ Routine IngameUIController::ResultProc(bool pours, WonDeal deal) {
     _result->_endObjNewGameBtn->SetEnabled(true);
   }
 
-  RefreshDailyMissionValue(bonus.Total(), deal.seconds);
-  SavePlayerRecord();
   GameManager::Instance()->SetCanClick(true);
   OfferStreakReward();
   stage.CheckReview();
@@ -140,7 +148,6 @@ Routine IngameUIController::ResultProc(bool pours, WonDeal deal) {
 
 void IngameUIController::PrepareResult(bool pours) {
   GameManager& game = *GameManager::Instance();
-  PlayerRecord()._userAppsFlyerEnvet.AddClearCount();
   ++game._openCount;
   _result->_clickResultBg->SetCanBgClick(false);
   _result->_clickResultBg->SetIsBgClick(false);

@@ -1,6 +1,7 @@
 #include "core/data/data_manager.h"
 #include "core/gate_hold.h"
 #include "core/message_popup_manager.h"
+#include "core/storage/secure_prefs.h"
 #include "core/ui/notices.h"
 #include "core/ui/ui_popup_base.h"
 #include "stage/ingame_ui_controller.h"
@@ -50,8 +51,11 @@ void CardManager::ShowWin() {
 void CardManager::EndDeal() {
   _isInGame = false;
   StageManager::Instance()->CanSaveGame(false);
-  // The result counts the win at once, so a deal stored earlier must not come back to be won again.
-  GameSaveData::DeleteData();
+  // The deal is forgotten in the save that books its win: an end in this very frame finds the one or the other.
+  SecurePrefs::Transaction([] {
+    GameSaveData::DeleteData();
+    IngameUIController::Instance()->BookWin();
+  });
   StageManager::Instance()->SetGameStatus(GAME_STATUS::RESULT);
 }
 
