@@ -156,6 +156,8 @@ void Game::Step(int frames) {
     engine.Step(kFrame);
     _state->CheckLog();
     if (engine.HasQuit()) return;
+    if (options.betweenFrames) options.betweenFrames();
+    if (HasQuit()) return;
   }
 }
 

@@ -56,6 +56,8 @@ struct GameOptions {
   /// These two run at every launch, before the first frame.
   std::function<void(Settings&)> settings;
   std::function<void(Platform&)> platform;
+  /// Runs between two frames that the harness steps, and may end the game there.
+  std::function<void()> betweenFrames;
 };
 
 /// The real game in this process, without a window, on a temporary data folder, a set clock and a seed. It acts as a

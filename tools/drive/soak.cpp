@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "core/game_manager.h"
 #include "core/ui/ui_popup_base.h"
+#include "drive/soak/awkward_ends.h"
 #include "drive/soak/inspector.h"
 #include "drive/soak/mishaps.h"
 #include "drive/soak/paid_goods.h"
@@ -46,8 +47,8 @@ class Life {
     while (_journal.frame < frames) {
       Do([this] {
         _dice.RunOneOf({
-            {2000, [this] { _player.Act(); }},
-            {120, [this] { _mishaps.Strike(); }},
+            {2000, [this] { _ends.During([this] { _player.Act(); }); }},
+            {120, [this] { _ends.During([this] { _mishaps.Strike(); }); }},
             {5, [this] { End(); }},
             {3, [this] { ExpectWayOn(); }},
         });
@@ -87,6 +88,7 @@ class Life {
 
   void WatchFrame() {
     ++_journal.frame;
+    _ends.Watch();
     if (Scenes::ActiveName() != "Title" && Scenes::ActiveName() != "Stage") return;
     WatchCloudLoad();
     _paidGoods.Watch();
@@ -160,6 +162,7 @@ class Life {
   Game _game;
   RandomPlayer _player{_game, _dice, _journal};
   Mishaps _mishaps{_game, _dice, _journal};
+  AwkwardEnds _ends{_game, _game.options.seed, _journal, _mishaps};
   Inspector _inspector{_game, _journal};
   PaidGoods _paidGoods{_journal};
   /// What the cloud save's popup has last shown of the server's record.

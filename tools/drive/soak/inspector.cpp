@@ -13,6 +13,8 @@
 #include "events/event_card_manager.h"
 #include "harness/table_player.h"
 #include "platform/overlay/sheet.h"
+#include "platform/platform.h"
+#include "services/ads/ads_manager.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
 #include "table/card_manager.h"
@@ -20,7 +22,8 @@
 namespace km::soak {
 namespace {
 
-constexpr int kBriefFrames = 25;
+/// Longer than any presentation that closes the gates: the longest, a move to the next age, takes about five seconds.
+constexpr int kHeldFrames = 500;
 
 /// Plain notices do pile up.
 bool IsAnyPopupDoubled() {
@@ -60,6 +63,34 @@ std::string TopSheet() {
   return top && top->Get<Sheet>() ? top->name : "";
 }
 
+bool IsPausePopup(const UIPopupBase& popup) { return popup.popupTagName == "ui_popup_pause"; }
+
+/// What may rightly keep the gates closed, named for the journal; null when nothing is under way. Under a pause only
+/// what waits for the player or runs on unscaled time is.
+const char* WhatIsUnderWay(const StageManager& stage) {
+  using enum GAME_STATUS;
+  const GameManager& game = *GameManager::Instance();
+  // An ad, a store's sheet, or another application.
+  if (!Engine::Current().HasFocus()) return "something over the game";
+  if (game._isLoading || stage._gameStatus == PREPLAY) return "a scene change";
+  if (game._isOnLoading) return "a wait under the overlay";
+  for (int index = 0; index < UIPopupBase::PopupCount(); ++index) {
+    if (UIPopupBase::CurrentPopupIndex(index)->IsPopupTweening()) return "a popup's animation";
+  }
+  if (UIPopupBase::PopupCount() > 0 && !IsPausePopup(*UIPopupBase::CurrentPopup())) {
+    return "a page that waits for its own button";
+  }
+  if (Time::Scale() == 0) return nullptr;
+  const CardManager& table = *CardManager::Instance();
+  const IngameUIController& ui = *IngameUIController::Instance();
+  if (table.IsBusy()) return "the cards' play";
+  if (ui._isLevelUpPointProc) return "a point transfer";
+  // Its page waits for its own button, and the village moves on after it.
+  if (ui._isAgeClear) return "a finished age";
+  if (stage._gameStatus == EVENT) return "the pair game";
+  return nullptr;
+}
+
 bool TakesInput(GAME_STATUS status) {
   const StageManager* stage = StageManager::Existing();
   if (!stage || stage->_gameStatus != status || stage->_preGameStatus != status || stage->_isPause) return false;
@@ -76,6 +107,7 @@ void Inspector::Watch() {
   CountScreens();
   if (!stage) return;
   ExpectScreensAgree(*stage);
+  ExpectNothingHeld(*stage);
 
   PlayData& record = PlayerRecord();
   const VipPassData& pass = record._userVipPass.GetCurrentWeekendEventData();
@@ -100,10 +132,45 @@ void Inspector::CountRise(const char* what, int value) {
   if (std::exchange(last, value) < value) _journal.Reach("play", what);
 }
 
-void Inspector::ExpectBrief(const char* what, bool isSo) {
+void Inspector::ExpectBrief(const char* what, bool isSo, int longest) {
   int& frames = _framesSo[what];
   frames = isSo ? frames + 1 : 0;
-  if (frames > kBriefFrames) throw HarnessError(what);
+  if (frames > longest) throw HarnessError(fmt::format("{}, for {} frames", what, frames));
+}
+
+void Inspector::ExpectNothingHeld(const StageManager& stage) {
+  using enum GAME_STATUS;
+  const GameManager& game = *GameManager::Instance();
+  const CardManager& table = *CardManager::Instance();
+  const IngameUIController& ui = *IngameUIController::Instance();
+  const AdsManager* ads = AdsManager::Existing();
+  const bool isAdShown = TopSheet() == "AdCard";
+  const bool hasFocus = Engine::Current().HasFocus();
+  const bool isAtRest = WhatIsUnderWay(stage) == nullptr;
+  const bool isLobbyBare = stage._gameStatus == LOBBY && UIPopupBase::PopupCount() == 0;
+
+  ExpectBrief("the gates are closed with nothing under way",
+              isAtRest && (!game.CAN_CLICK || !game.CAN_ESC || (isLobbyBare && !game.CAN_SCROLL_DRAG)), kHeldFrames);
+  // A reply that never comes is a wait that never ends.
+  ExpectBrief("the overlay is shown with nothing under way",
+              game._isOnLoading && hasFocus && !Platform::Get().faults.databaseHang, kHeldFrames);
+  if (std::exchange(_wasNoPause, table._noPause) != table._noPause) {
+    _journal.Note(table._noPause ? "  no-pause flag set" : "  no-pause flag cleared");
+  }
+  // Set by a deal start for its interstitial, and by transfers, which may wait for the player, and by moves to the next
+  // age and shuffles, which are brief: each clears it itself. A return of focus clears it too.
+  const bool isDealStartWaiting = ads && ads->_adColonyFullBannerShow;
+  ExpectBrief("the no-pause flag is set with no deal start waiting",
+              table._noPause && hasFocus && !isDealStartWaiting && !ui._isLevelUpPointProc, kHeldFrames);
+
+  // The clock may tick once as an ad comes, from the time before it. A deal that is over or not yet dealt counts
+  // nothing, as its clock starts anew.
+  const bool ticked = isAdShown && _wasAdShown && stage._canGameSave && stage._gameTime > _lastDealTime;
+  _dealSecondsUnderAd = isAdShown ? _dealSecondsUnderAd + (ticked ? 1 : 0) : 0;
+  if (_dealSecondsUnderAd > 1)
+    throw HarnessError(fmt::format("the deal clock counts {} s under an ad", _dealSecondsUnderAd));
+  _wasAdShown = isAdShown;
+  _lastDealTime = stage._gameTime;
 }
 
 void Inspector::ExpectScreensAgree(const StageManager& stage) {

@@ -32,18 +32,25 @@ class Inspector {
   std::string Situation() const;
 
  private:
+  static constexpr int kBriefFrames = 25;
+
   /// Counts `what` whenever `value` has risen since the last frame.
   void CountRise(const char* what, int value);
   void CountScreens();
-  /// For what may be so during a change of screens, but must not last.
-  void ExpectBrief(const char* what, bool isSo);
+  /// For what may be so during a change of screens, but must not last more than `longest` frames.
+  void ExpectBrief(const char* what, bool isSo, int longest = kBriefFrames);
   void ExpectScreensAgree(const StageManager& stage);
+  /// The gates, the overlay and the no-pause flag are given back, and no second of an ad counts as play.
+  void ExpectNothingHeld(const StageManager& stage);
 
   const Game& _game;
   Journal& _journal;
   std::map<const char*, int> _lastValues, _framesSo;
   std::string _lastPopup, _lastSheet;
   int _lastPopupCount = 0;
+  float _lastDealTime = 0;
+  int _dealSecondsUnderAd = 0;
+  bool _wasAdShown = false, _wasNoPause = false;
 };
 
 }  // namespace km::soak
