@@ -16,7 +16,7 @@ namespace km::soak {
 namespace {
 
 /// Of the times that the gates close or a popup closes.
-constexpr int kMashPercent = 8;
+constexpr int kMashPercent = 20;
 
 /// Calls its owner at the end of each of the game's frames, after every update, routine and tween of it.
 class FrameEndWatcher : public Component {
@@ -85,11 +85,12 @@ void AwkwardEnds::SeeFrameEnd() {
   const Moment moments[] = {
       {"the last card lands", table._upCardBaseList.size() == kCardCount, 30, 0},
       {"the deal is won", stage->_gameStatus == GAME_STATUS::RESULT, 30, 0},
-      {"a deal asks for its interstitial", ads->_adColonyFullBannerShow && table._noPause, 30, 0},
-      {"a popup closes", !closing.empty(), 8, 12},
-      {"a popup has closed", hasClosed, 8, 0},
-      {"a point transfer runs", IngameUIController::Instance()->_isLevelUpPointProc, 15, 150},
-      {"a booster plays", _isBoosterPlaying, 15, 30},
+      {"a deal asks for its interstitial", ads->_adColonyFullBannerShow && table._noPause, 50, 0},
+      // Popups close so often that more ends would leave little time to play.
+      {"a popup closes", !closing.empty(), 2, 12},
+      {"a popup has closed", hasClosed, 2, 0},
+      {"a point transfer runs", IngameUIController::Instance()->_isLevelUpPointProc, 10, 150},
+      {"a booster plays", _isBoosterPlaying, 10, 30},
   };
   for (const Moment& moment : moments) See(moment);
 
