@@ -19,7 +19,8 @@ namespace km::soak {
 
 /// Ends the game, or presses the back key, in the frames in which that is most likely to lose or double what the player
 /// has earned: the frame of a win, a popup's closing animation, a point transfer, a booster's play, and the frame in
-/// which a deal asks for its interstitial. It sees them from the end of each frame, before the game ends it.
+/// which a deal asks for its interstitial. It looks at the end of each of the game's frames: a close ends that very
+/// frame, a kill comes right after it, and a key in the next frame, before the game reads the keys.
 class AwkwardEnds {
  public:
   /// Its dice are its own, so that a run goes as it went without it until its first end.
