@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "core/game_manager.h"
 #include "core/ui/ui_popup_base.h"
+#include "drive/soak/account.h"
 #include "drive/soak/awkward_ends.h"
 #include "drive/soak/inspector.h"
 #include "drive/soak/mishaps.h"
@@ -73,7 +74,11 @@ class Life {
     } catch (const HarnessError&) {
       if (!_game.HasQuit()) throw;
     }
-    if (!_game.HasQuit()) Inspector::Examine();
+    if (!_game.HasQuit()) {
+      Inspector::Examine();
+      // The last look before an end.
+      _account.Watch();
+    }
     // That failure stands for a game that ends at the moment of payment.
     if (_paidGoods.TakeWithheld()) _mishaps.Crash();
   }
@@ -83,6 +88,7 @@ class Life {
     ++_game.options.seed;
     _game.Launch();
     Inspector::ExamineStoredDeal();
+    _account.Audit();
     _game.Step();
   }
 
@@ -93,6 +99,7 @@ class Life {
     WatchCloudLoad();
     _paidGoods.Watch();
     _inspector.Watch();
+    _account.Watch();
   }
 
   /// A load gives the record the goods of the server's copy. It may come in the last frame before the game ends, so the
@@ -100,6 +107,7 @@ class Life {
   void WatchCloudLoad() {
     if (_cloudRecord && _paidGoods.AcceptCloudRecord(*_cloudRecord)) {
       _journal.Reach("play", "cloud loads");
+      _account.AcceptCloudRecord();
       // Else nobody could tell which of the two records the next launch should find.
       _mishaps.SetDiskFull(false);
       Platform::Get().prefs.Flush();
@@ -165,6 +173,7 @@ class Life {
   AwkwardEnds _ends{_game, _game.options.seed, _journal, _mishaps};
   Inspector _inspector{_game, _journal};
   PaidGoods _paidGoods{_journal};
+  Account _account{_game, _journal};
   /// What the cloud save's popup has last shown of the server's record.
   std::optional<CPlayerData> _cloudRecord;
   const std::thread::id _thread = std::this_thread::get_id();

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "base/log.h"
+#include "drive/soak/journal.h"
+
+namespace km {
+class Game;
+struct GameSaveData;
+struct PlayerState;
+}  // namespace km
+
+namespace km::soak {
+
+/// Keeps its own account of what the player has earned, from what it sees happen in the frames: a deal won and what it
+/// pays, a booster spent and the board it bought, a streak keeper spent on leaving, the missions that a win moves.
+/// After each end, before the next launch runs a frame, the stored record must hold each of them exactly once, or,
+/// where the end came in a frame that cannot tell, neither of its halves. A difference throws `HarnessError`.
+class Account {
+ public:
+  Account(const Game& game, Journal& journal);
+
+  /// For every frame on the stage.
+  void Watch();
+  /// Between a launch and its first frame.
+  void Audit();
+  /// The record has been replaced, and what it holds counts from now on.
+  void AcceptCloudRecord() { _isBlind = true; }
+
+ private:
+  /// Undos, shuffles and magics spent.
+  using Boosters = std::array<int, 3>;
+  /// Where a board stands in its deal: shuffles, moves and undo records. Undo and shuffle never come back to one.
+  using BoardKey = std::tuple<int, int, int>;
+
+  /// What the account reads of the record, live or stored.
+  struct Holding {
+    std::int64_t points = 0;  ///< in the village and owed
+    int streak = 0;
+    int bestScore = 0;
+    Boosters boosters{};
+    int keepers = 0;
+    std::array<int, 4> missions{};  ///< points, wins, fast wins, wins in a row
+  };
+
+  struct Win {
+    std::int64_t frame = 0;
+    int total = 0;
+    bool pours = false;
+    std::int64_t pointsBefore = 0;
+    float seconds = 0;
+    bool isBooked = false, isShown = false;
+  };
+
+  /// One go at a deal, from its deal or its restore.
+  struct Attempt {
+    std::uint64_t deal = 0;
+    std::int64_t frame = 0;
+    Boosters spent{};
+    std::map<BoardKey, Boosters> spentAt;
+    std::optional<BoardKey> key;
+    std::optional<Win> win;
+    std::optional<std::int64_t> keeperFrame;
+    bool isLive = false;
+  };
+
+  Holding Read(const PlayerState& record, int owed) const;
+  std::int64_t VillagePoints(const PlayerState& record) const;
+  void ReadAgeTable();
+  void WatchAttempt(const Holding& now);
+  void WatchWin(const Holding& now);
+  void BookWin(Win& win, const Holding& now);
+  void CountWinInMissions(const Win& win, const PlayerState& record);
+  void WatchMissions(const PlayerState& record);
+  void Rebase(const Holding& holding, const PlayerState& record);
+
+  void AuditPoints(const Holding& stored, const PlayerState& record, bool isDealBack);
+  void AuditBoosters(const Holding& stored, const GameSaveData* deal);
+  void AuditKeeper(const Holding& stored, bool isDealBack);
+  void AuditMissions(const Holding& stored);
+  void Fail(const std::string& what) const;
+
+  const Game& _game;
+  Journal& _journal;
+  /// Points needed by each building of each age, by age.
+  std::vector<std::vector<int>> _ageRows;
+  std::optional<Holding> _last;
+  bool _isFirstWatch = true;
+  Attempt _attempt;
+  bool _wasInGame = false;
+  /// Taken from the record at the last audit and kept by the account since.
+  std::array<int, 4> _missions{};
+  std::int64_t _missionPeriod = 0;
+  std::uint32_t _missionFlags = 0;
+  bool _isMissionFresh = true;
+  /// Of the point, win, fast-win and streak missions.
+  std::array<int, 4> _targets{};
+  /// Points earned since the point mission was last counted from the record: it can never count more.
+  std::int64_t _pointsForMission = 0;
+  int _pointMissionBase = 0;
+  /// The frames of the wins that the missions have counted since the last audit.
+  std::vector<std::int64_t> _winsCounted;
+  int _bestShown = 0;
+  std::int64_t _bestShownFrame = 0;
+  /// Points that a transfer has dropped past an age's last building, which its save may not have stored yet.
+  std::int64_t _unsavedDrops = 0;
+  /// When a save has failed, or the record was replaced, the next launch may find an older record.
+  std::atomic<bool> _isBlind = true;
+  Log::Subscription _log;
+};
+
+}  // namespace km::soak
