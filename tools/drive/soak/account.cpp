@@ -108,6 +108,9 @@ void Account::Watch() {
   const Holding now = Read(record, OwedToVillage().Get());
   // What the record was given between the launch and the stage is no event of the account's.
   if (isFirst) _last = now;
+  // The server's copy may replace the record while the popup of the cloud save is open, whether or not its goods
+  // differ. The stage is then loaded anew.
+  if (now != *_last && UIPopupBase::GetPopupTagName("ui_popup_datasync")) _isBlind = true;
   if (IngameUIController::Instance()->_isLevelUpPointProc) {
     if (now.points < _last->points) _unsavedDrops += _last->points - now.points;
   } else {

@@ -49,6 +49,8 @@ class Account {
     Boosters boosters{};
     int keepers = 0;
     std::array<int, 4> missions{};  ///< points, wins, fast wins, wins in a row
+
+    bool operator==(const Holding&) const = default;
   };
 
   struct Win {
