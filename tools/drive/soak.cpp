@@ -74,11 +74,7 @@ class Life {
     } catch (const HarnessError&) {
       if (!_game.HasQuit()) throw;
     }
-    if (!_game.HasQuit()) {
-      Inspector::Examine();
-      // The last look before an end.
-      _account.Watch();
-    }
+    if (!_game.HasQuit()) Inspector::Examine();
     // That failure stands for a game that ends at the moment of payment.
     if (_paidGoods.TakeWithheld()) _mishaps.Crash();
   }

@@ -13,6 +13,8 @@
 #include "core/record/owed_points.h"
 #include "core/storage/secure_prefs.h"
 #include "core/ui/ui_popup_base.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "harness/game.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/result/result_bonus.h"
@@ -98,6 +100,22 @@ void Account::ReadAgeTable() {
 }
 
 void Account::Watch() {
+  if (_watcher) return;
+  // A new launch.
+  Node& node = *Node::Create("SoakAccount");
+  Scenes::Keep(node);
+  node.Add<Component>()->StartRoutine(FrameEndProc());
+  _watcher = &node;
+}
+
+Routine Account::FrameEndProc() {
+  for (;;) {
+    co_await EndOfFrame{};
+    Look();
+  }
+}
+
+void Account::Look() {
   const StageManager* stage = StageManager::Existing();
   if (!stage || !UIVillage::Existing() || !CardManager::Existing() || !IngameUIController::Existing()) return;
   if (UIPopupBase::GetPopupTagName("ui_popup_cheat")) _isBlind = true;

@@ -11,9 +11,12 @@
 
 #include "base/log.h"
 #include "drive/soak/journal.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
 
 namespace km {
 class Game;
+class Node;
 struct GameSaveData;
 struct PlayerState;
 }  // namespace km
@@ -28,7 +31,7 @@ class Account {
  public:
   Account(const Game& game, Journal& journal);
 
-  /// For every frame on the stage.
+  /// For every frame: it looks at the end of each, which may be the last before an end.
   void Watch();
   /// Between a launch and its first frame.
   void Audit();
@@ -74,6 +77,8 @@ class Account {
     bool isLive = false;
   };
 
+  Routine FrameEndProc();
+  void Look();
   Holding Read(const PlayerState& record, int owed) const;
   std::int64_t VillagePoints(const PlayerState& record) const;
   void ReadAgeTable();
@@ -92,6 +97,7 @@ class Account {
 
   const Game& _game;
   Journal& _journal;
+  Ref<Node> _watcher;
   /// Points needed by each building of each age, by age.
   std::vector<std::vector<int>> _ageRows;
   std::optional<Holding> _last;
