@@ -124,8 +124,8 @@ void Account::Look() {
 
   const PlayData& record = PlayerRecord();
   const Holding now = Read(record, OwedToVillage().Get());
-  // What the record was given between the launch and the stage is no event of the account's.
-  if (isFirst) _last = now;
+  // Else the launch goes on from the record as it was stored: a deal restored in the first frame may be won in it.
+  if (!_last) _last = now;
   // The server's copy may replace the record while the popup of the cloud save is open, whether or not its goods
   // differ. The stage is then loaded anew.
   if (now != *_last && UIPopupBase::GetPopupTagName("ui_popup_datasync")) _isBlind = true;
@@ -181,8 +181,10 @@ void Account::WatchWin(const Holding& now) {
   const StageManager& stage = *StageManager::Instance();
   IngameUIController& ui = *IngameUIController::Instance();
   using enum GAME_STATUS;
-  if (!_attempt.win && _attempt.deal != DealOf({}) && table._upCardBaseList.size() == kCardCount &&
+  if (!_attempt.win && table._upCardBaseList.size() == kCardCount &&
       (stage._gameStatus == RESULT || stage._gameStatus == END)) {
+    // A restored deal may be won before the account has seen it played.
+    if (_attempt.deal == DealOf({})) _attempt = {.deal = DealOf(table._reTryCardInfo), .frame = _journal.frame};
     Win& win = _attempt.win.emplace();
     win.frame = _journal.frame;
     win.pours = !UIVillage::Instance()->IsClearAge();
