@@ -231,7 +231,8 @@ void Account::BookWin(Win& win, const Holding& now) {
     Fail(fmt::format("the deal won at frame {} earns {}, but the village and the points owed rose by {}", win.frame,
                      win.pours ? win.total : 0, rise));
   }
-  CountWinInMissions(win, PlayerRecord());
+  // Missions taken from the record in this same frame have it already, or have lost it to a new period.
+  if (!_isMissionRebased) CountWinInMissions(win, PlayerRecord());
   _journal.Note(fmt::format("  account: the win of frame {} is counted", win.frame));
 }
 
@@ -254,7 +255,8 @@ void Account::CountWinInMissions(const Win& win, const PlayerState& record) {
 /// A new period, a reward taken or a new set of missions starts the count from the record.
 void Account::WatchMissions(const PlayerState& record) {
   const std::uint32_t flags = MissionFlags(record);
-  if (record._dailyMissionTime == _missionPeriod && flags == _missionFlags && !_isMissionFresh) return;
+  _isMissionRebased = record._dailyMissionTime != _missionPeriod || flags != _missionFlags || _isMissionFresh;
+  if (!_isMissionRebased) return;
   const bool isFirst = std::exchange(_isMissionFresh, false);
   _missionPeriod = record._dailyMissionTime;
   _missionFlags = flags;

@@ -109,6 +109,8 @@ class Account {
   std::int64_t _missionPeriod = 0;
   std::uint32_t _missionFlags = 0;
   bool _isMissionFresh = true;
+  /// In the frame being looked at.
+  bool _isMissionRebased = false;
   /// Of the point, win, fast-win and streak missions.
   std::array<int, 4> _targets{};
   /// Points earned since the point mission was last counted from the record: it can never count more.
