@@ -305,7 +305,9 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   using FollowUp = void (IngameUIController::*)(bool);
   void OnPauseClosed(int choice);
   void ConfirmLeaving(bool quits);
-  void LeaveDeal(FollowUp followUp);
+  /// `isStored` when the leaving was stored already, in the save that spent a keeper to keep the streak.
+  void LeaveDeal(FollowUp followUp, bool isStored);
+  void StoreLeaving();
   void PourAndThen(FollowUp followUp);
   void ReturnToLobby();
   Routine CloseResultProc();

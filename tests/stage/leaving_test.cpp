@@ -1,4 +1,5 @@
 #include "core/config/firebase_database_manager.h"
+#include "core/record/owed_points.h"
 #include "core/ui/ui_popup_base.h"
 #include "popups/offers/ui_popup_winning_streak.h"
 #include "stage/village_fixture.h"
@@ -19,7 +20,13 @@ class LeavingTest : public VillageLoopTest {
   }
 
   void AnswerStreakQuestion(Choice choice) {
-    _game->WaitForPopup("ui_popup_winningstreak").OnMessageParam(UIPopupMsg::Ok, choice);
+    UIPopupBase& popup = _game->WaitForPopup("ui_popup_winningstreak");
+    // The keeper's button spends it, and stores the leaving with it.
+    if (choice == Choice::kKeeperSpent) {
+      _game->Tap("ui_popup_winningstreak/Btns/Maintain");
+    } else {
+      popup.OnMessageParam(UIPopupMsg::Ok, choice);
+    }
     _game->WaitForNoPopup();
   }
 
@@ -195,7 +202,10 @@ TEST_F(LeavingTest, TheStreakQuestionNamesTheChoiceAndTheStreak) {
 }
 
 TEST_F(LeavingTest, TheStreakQuestionCanBeClosedOrAnsweredWithAKeeper) {
-  Game& game = Start({}, [](CPlayerData& record) { record._winningStreakPoint = 7; });
+  Game& game = Start({}, [](CPlayerData& record) {
+    record._winningStreakPoint = 7;
+    record._maintainItemCount = 1;
+  });
   Play(0);
   ChooseInPause("Done");
   AnswerStreakQuestion(Choice::kStay);
@@ -205,6 +215,39 @@ TEST_F(LeavingTest, TheStreakQuestionCanBeClosedOrAnsweredWithAKeeper) {
   AnswerStreakQuestion(Choice::kKeeperSpent);
   ExpectOpenGates(GAME_STATUS::LOBBY);
   EXPECT_EQ(game.StoredRecord()._winningStreakPoint, 7);
+  EXPECT_EQ(game.StoredRecord()._maintainItemCount, 0);
+}
+
+TEST_F(LeavingTest, AKeeperIsSpentInTheSaveThatLeavesTheDeal) {
+  for (const bool kills : {false, true}) {
+    for (const char* button : {"NewGame", "Done"}) {
+      SCOPED_TRACE(fmt::format("{} and {}", button, kills ? "killed" : "closed"));
+      Game& game = Start({STONE_AGE, 0, 0}, [](CPlayerData& record) {
+        record._winningStreakPoint = 5;
+        record._maintainItemCount = 2;
+      });
+      Play(300);
+      ChooseInPause(button);
+      game.WaitForPopup("ui_popup_winningstreak");
+      game.Tap("ui_popup_winningstreak/Btns/Maintain");
+      // The popup is still closing, and the deal has not been left on screen yet.
+      ASSERT_EQ(game.TopPopup(), "ui_popup_winningstreak");
+      kills ? game.Kill() : game.Quit();
+
+      game.Relaunch();
+      if (CardManager::Instance()->_isInGame || OwedToVillage().Get() != 300) {
+        ADD_FAILURE() << "the deal came back, or its points were lost";
+        continue;
+      }
+      WaitForButton("FirstObj/NewGameBtn");
+      game.Wait(0.6f);
+      game.Tap("FirstObj/NewGameBtn");
+      Pour();
+      EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 300}));
+      EXPECT_EQ(game.StoredRecord()._maintainItemCount, 1);
+      EXPECT_EQ(game.StoredRecord()._winningStreakPoint, 5);
+    }
+  }
 }
 
 TEST_F(LeavingTest, PointsThatFinishTheAgeLeadToTheNextInsteadOfANewDeal) {

@@ -7,6 +7,7 @@
 #include "base/clock.h"
 #include "core/game_manager.h"
 #include "core/saturate.h"
+#include "core/storage/secure_prefs.h"
 #include "engine/random.h"
 #include "services/social/social_manager.h"
 #include "stage/ingame_ui_controller.h"
@@ -17,6 +18,14 @@ namespace km {
 PlayData& PlayerRecord() { return GameManager::Instance()->_playData; }
 
 void SavePlayerRecord() { GameManager::Instance()->SavePlayInfo(); }
+
+void SpendItem(void (PlayData::*add)(int), const std::function<void()>& keepBought) {
+  SecurePrefs::Transaction([&] {
+    (PlayerRecord().*add)(-1);
+    if (keepBought) keepBought();
+    SavePlayerRecord();
+  });
+}
 
 void PlayData::Init() {
   _userId = CreateUserID();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -130,5 +131,8 @@ class PlayData : public PlayerState {
 /// The one live record, `GameManager::_playData`, and its saving.
 PlayData& PlayerRecord();
 void SavePlayerRecord();
+/// Spends one of an item through its setter, and saves the record in the flush in which `keepBought`, if any, stores
+/// what the item bought: an end at any frame finds both or neither.
+void SpendItem(void (PlayData::*add)(int), const std::function<void()>& keepBought);
 
 }  // namespace km

@@ -1,6 +1,7 @@
 #include "popups/offers/ui_popup_choice.h"
 
 #include "base/format.h"
+#include "core/record/play_data.h"
 #include "core/sound/sound_manager.h"
 #include "engine/scene/component_type.h"
 #include "widgets/ui_label.h"
@@ -15,7 +16,8 @@ const auto kType = ComponentType<UIPopupChoice>("UIPopupChoice")
 
 }  // namespace
 
-void UIPopupChoice::Open(std::string_view info) {
+void UIPopupChoice::Open(std::string_view info, std::function<void()> keepBought) {
+  _keepBought = std::move(keepBought);
   PlayEffect(AUDIOCLIP::POPUP);
   SetPopupText(info);
   RefreshMaintainOwn();
@@ -25,6 +27,11 @@ void UIPopupChoice::ShowOwned(int count, std::string_view spendButton, std::stri
   Child(spendButton)->SetActive(count > 0);
   Child(spendButton)->Child<UILabel>("own")->SetText(Format("X {0:N0}", count));
   Child(otherButton)->SetActive(count <= 0);
+}
+
+void UIPopupChoice::SpendAndClose(void (PlayData::*add)(int), int choice) {
+  SpendItem(add, _keepBought);
+  CloseWith(choice);
 }
 
 }  // namespace km

@@ -1,7 +1,6 @@
 #include "popups/offers/ui_popup_show_ads.h"
 
 #include "core/record/play_data.h"
-#include "core/storage/secure_prefs.h"
 #include "engine/scene/component_type.h"
 
 namespace km {
@@ -11,19 +10,7 @@ const auto kType = ComponentType<UIPopupShowAds>("UIPopupShowAds");
 
 }  // namespace
 
-void UIPopupShowAds::Open(std::string_view info, std::function<void()> keepBought) {
-  _keepBought = std::move(keepBought);
-  UIPopupChoice::Open(info);
-}
-
-void UIPopupShowAds::OnClickMainTain() {
-  SecurePrefs::Transaction([this] {
-    PlayerRecord().SetRewardVideoSkip(-1);
-    if (_keepBought) _keepBought();
-    SavePlayerRecord();
-  });
-  CloseWith(kTicketSpent);
-}
+void UIPopupShowAds::OnClickMainTain() { SpendAndClose(&PlayData::SetRewardVideoSkip, kTicketSpent); }
 
 void UIPopupShowAds::RefreshMaintainOwn() {
   ShowOwned(PlayerRecord()._rewardVideoSkipCount, "popup/Btns/VideoSkip", "popup/Btns/Ok");

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "popups/offers/ui_popup_choice.h"
 
 namespace km {
@@ -11,16 +9,10 @@ class UIPopupShowAds : public UIPopupChoice {
  public:
   enum Choice { kDeclined, kWatch, kTicketSpent };
 
-  using UIPopupChoice::Open;
-  /// `keepBought` stores what a ticket buys, in the flush that spends the ticket, for an opener whose reward outlives
-  /// the popup.
-  void Open(std::string_view info, std::function<void()> keepBought);
   void OnClickMainTain() override;
 
  private:
   void RefreshMaintainOwn() override;
-
-  std::function<void()> _keepBought;
 };
 
 }  // namespace km

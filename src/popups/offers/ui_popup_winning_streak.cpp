@@ -20,9 +20,7 @@ void UIPopupWinningStreak::OnClickMainTain() {
                 }));
     return;
   }
-  PlayerRecord().SetMaintainItem(-1);
-  SavePlayerRecord();
-  CloseWith(kKeeperSpent);
+  SpendAndClose(&PlayData::SetMaintainItem, kKeeperSpent);
 }
 
 void UIPopupWinningStreak::PurchaseMaintain() {

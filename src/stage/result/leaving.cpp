@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/message_popup_manager.h"
 #include "core/sound/fire_works_sound_manager.h"
+#include "core/storage/secure_prefs.h"
 #include "popups/menus/ui_popup_pause.h"
 #include "popups/offers/giving_up.h"
 #include "popups/offers/ui_popup_double_point.h"
@@ -50,12 +51,14 @@ void IngameUIController::ConfirmLeaving(bool quits) {
   };
   const int streak = PlayerRecord()._winningStreakPoint;
   if (streak <= 0) return answered(UIPopupWinningStreak::kLoseStreak);
-  OpenPopup<UIPopupWinningStreak>("ui_popup_winningstreak", Bind(answered), StreakWarning(quits, streak));
+  // A keeper is spent in the save that leaves the deal, before the popup has closed.
+  OpenPopup<UIPopupWinningStreak>("ui_popup_winningstreak", Bind(answered), StreakWarning(quits, streak),
+                                  Bind([this] { StoreLeaving(); }));
 }
 
 void IngameUIController::ClickNewGameWiningStreak(bool isInit) {
   if (isInit) EndStreak();
-  LeaveDeal(&IngameUIController::ClickNewGameAction);
+  LeaveDeal(&IngameUIController::ClickNewGameAction, !isInit);
 }
 
 void IngameUIController::ClickDoneWiningStreakYes(bool isInit) {
@@ -65,34 +68,43 @@ void IngameUIController::ClickDoneWiningStreakYes(bool isInit) {
     CardManager::Instance()->SwitchWinningCount(true, true);
     CardManager::Instance()->WinningStraekAni();
   }
-  LeaveDeal(&IngameUIController::ClickDoneAction);
+  LeaveDeal(&IngameUIController::ClickDoneAction, !isInit);
 }
 
-void IngameUIController::LeaveDeal(FollowUp followUp) {
+void IngameUIController::LeaveDeal(FollowUp followUp, bool isStored) {
   StageManager& stage = *StageManager::Instance();
   // Not before: a player who answers the streak's warning by staying has not left the deal.
   CardManager::Instance()->_isGameRestartOrNewGameOrExit = true;
-  stage.CanSaveGame(false);
+  if (!isStored) StoreLeaving();
   StopBonusBalloon();
   ++GameManager::Instance()->_doublePointCount;
   stage.SetPause(false);
   SwitchAutoCompleteBtn(false);
   MessagePopupManager::Instance()->DeleteCloseFunc();
   stage.SetGameGiveUp(true);
-  // The deal is forgotten in the save that makes its points owed.
-  GameSaveData::DeleteData();
-  const bool isAgeFinished = UIVillage::Instance()->IsClearAge();
-  if (!isAgeFinished) OweEarlyPoints(stage._point, false);
-  SavePlayerRecord();
 
-  if (isAgeFinished) {
-    KeepBestScore(stage._point);
+  if (UIVillage::Instance()->IsClearAge()) {
     std::invoke(followUp, this, true);
   } else if (stage.DoublePointCheck() && AdsManager::Instance()->GetAdReady() && stage._point > 0) {
     OpenPopup<UIPopupDoublePoint>("ui_popup_doublepoint", {}, Bind([this, followUp](bool) { PourAndThen(followUp); }));
   } else {
     PourAndThen(followUp);
   }
+}
+
+/// The deal is forgotten in the save that makes its points owed, or that keeps its best score in a finished age.
+void IngameUIController::StoreLeaving() {
+  StageManager& stage = *StageManager::Instance();
+  SecurePrefs::Transaction([&] {
+    stage.CanSaveGame(false);
+    GameSaveData::DeleteData();
+    if (UIVillage::Instance()->IsClearAge()) {
+      KeepBestScore(stage._point);
+    } else {
+      OweEarlyPoints(stage._point, false);
+    }
+    SavePlayerRecord();
+  });
 }
 
 void IngameUIController::PourAndThen(FollowUp followUp) {
