@@ -271,11 +271,15 @@ void StageManager::OnApplicationFocus(bool focus) {
   }
 }
 
-void StageManager::OnFocusLost() {
+void StageManager::StoreDeal() {
   using enum GAME_STATUS;
   // The shop and the popups can lie over a deal, and a purchase takes the focus.
   const bool mayHoldDeal = _gameStatus == PLAY || _gameStatus == PAUSE || _gameStatus == SHOP || _gameStatus == POPUP;
   if (mayHoldDeal && _canGameSave) _gameSaveData->SaveGamePlayData();
+}
+
+void StageManager::OnFocusLost() {
+  StoreDeal();
 
   const EventCardManager* eventGame = EventCardManager::Existing();
   if (eventGame && eventGame->_isEventGameStart) GameManager::Instance()->SaveEventRun();

@@ -67,6 +67,8 @@ class StageManager : public SingletonBase<StageManager> {
   void SetStartTime(float seconds) { _gameTime = seconds; }
   void SetGameGiveUp(bool giveUp) { _gameGiveUp = giveUp; }
   void CanSaveGame(bool canSave) { _canGameSave = canSave; }
+  /// Stores the deal that the table holds, if it may be stored, for the next start to rebuild. Flushes unless held.
+  void StoreDeal();
   /// Adds to the points, which never fall below 0 this way.
   void SetScore(int delta);
   // These two replace the points.

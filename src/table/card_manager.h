@@ -13,6 +13,7 @@ namespace km {
 
 class Animation;
 class AudioSource;
+struct BoosterItem;
 class CFlyingSpriteObj;
 class CHintCard;
 class UILabel;
@@ -232,6 +233,8 @@ class CardManager : public SingletonBase<CardManager> {
 
   GameSaveData CaptureBoard() const;
   void RestoreBoard(const GameSaveData& save);
+  /// The running booster's outcome is certain: its item is spent in the save that stores the deal it bought.
+  void PayForBooster(const BoosterItem& item);
 
   CardPile& AreaList(CARD_POSITION position);
   CardPile ColumnTops() const;
@@ -258,6 +261,7 @@ class CardManager : public SingletonBase<CardManager> {
   void UndoMove(const MOVE_INFO& info);
   void UndoDraw(const MOVE_INFO& last);
   void UndoRecycle(MOVE_INFO info);
+  Routine PayForUndoProc();
 
   /// A card, and where it can go.
   using Suggestion = std::pair<CCard*, CardTarget>;

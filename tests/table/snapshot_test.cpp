@@ -54,6 +54,72 @@ TEST_F(TableTest, AMoveInFlightIsStoredAsNotMadeAndABoosterAsDone) {
   EXPECT_TRUE(Board().IsFree());
 }
 
+TEST_F(TableTest, ABoosterIsSpentInTheSaveThatStoresTheTableItBought) {
+  const struct {
+    const char* button;
+    int PlayerState::*count;
+    TableLayout layout;
+    /// A move for undo to take back: the card turns down the one that it uncovered.
+    const char* tapFirst = nullptr;
+    /// Shuffled faces differ from run to run.
+    bool isRandom = false;
+  } cases[] = {
+      {"Undo", &PlayerState::_undoItemCount, {{"-C9 -D4 H7", "S8"}}, "H7"},
+      // Its waste flies back to the stock first.
+      {"Shuffle", &PlayerState::_shuffleItemCount, {{"-S1 -C5 S8", "-D4 H10 C9"}, "H3", "", "D2 D3"}, nullptr, true},
+      // The card that it uncovers turns up first.
+      {"Magic", &PlayerState::_magicItemCount, {{"-C9 -D5 H1"}, "S1"}},
+  };
+  for (const auto& [button, count, layout, tapFirst, isRandom] : cases) {
+    SCOPED_TRACE(button);
+    const auto arrange = [&] {
+      Arrange(layout, 300);
+      if (tapFirst) player.Tap(tapFirst);
+      return player.Describe();
+    };
+    const std::string before = arrange();
+    player.Use(button);
+    const std::string bought = player.Describe();
+    ASSERT_NE(bought, before);
+
+    // Closed at any frame of the show, the deal comes back with both the item spent and its table, or with neither.
+    for (const int frames : {1, 4, 40}) {
+      SCOPED_TRACE(fmt::format("closed {} frames into it", frames));
+      ASSERT_EQ(arrange(), before);
+      const int items = PlayerRecord().*count;
+      game.Tap(fmt::format("VillagePanel/{}", button));
+      game.Step(frames);
+      game.Relaunch();
+      player.CheckBoard();
+      const int spent = items - PlayerRecord().*count;
+      if (spent == 0) {
+        EXPECT_EQ(player.Describe(), before);
+      } else {
+        EXPECT_EQ(spent, 1);
+        if (isRandom) {
+          EXPECT_NE(player.Describe(), before);
+        } else {
+          EXPECT_EQ(player.Describe(), bought);
+        }
+      }
+    }
+
+    // Stored as it lay before, and killed after it with no loss of focus to store it again, the deal comes back as
+    // the item made it.
+    arrange();
+    game.Relaunch();
+    ASSERT_EQ(player.Describe(), before);
+    const int items = PlayerRecord().*count;
+    player.Use(button);
+    const std::string after = player.Describe();
+    game.Kill();
+    game.Relaunch();
+    player.CheckBoard();
+    EXPECT_EQ(player.Describe(), after);
+    EXPECT_EQ(PlayerRecord().*count, items - 1);
+  }
+}
+
 TEST_F(TableTest, ARestoredTableWithEveryCardHomeIsWon) {
   player.BringToBrink();
   game.Tap("VillagePanel/Magic");

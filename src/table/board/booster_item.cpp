@@ -33,9 +33,8 @@ bool BoosterItem::CheckOwned() const {
   return false;
 }
 
-void BoosterItem::Spend() const {
-  (PlayerRecord().*add)(-1);
-  SavePlayerRecord();
+void BoosterItem::Spend(const std::function<void()>& keepBought) const {
+  SpendItem(add, keepBought);
   (IngameUIController::Instance()->*showCount)();
 }
 

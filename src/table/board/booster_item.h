@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace km {
 
 class IngameUIController;
@@ -10,8 +12,9 @@ struct PlayerState;
 struct BoosterItem {
   /// True when the player has one. Otherwise it offers the shop.
   bool CheckOwned() const;
-  /// Takes one from the record, saves, and shows the new count.
-  void Spend() const;
+  /// Takes one from the record and shows the new count. The save that spends it also runs `keepBought`, which
+  /// stores what it bought.
+  void Spend(const std::function<void()>& keepBought = {}) const;
 
   int PlayerState::*count;
   void (PlayData::*add)(int);

@@ -52,13 +52,13 @@ void CardManager::ClickMagic() {
     return;
   }
   if (!kMagicItem.CheckOwned()) return;
-  kMagicItem.Spend();
   PlayEffect(AUDIOCLIP::HINT);
   PlayEffect(AUDIOCLIP::CLICK, _audioSource);
-  if (CCard* card = FindMagicCard()) {
-    BeginAction();
-    _boosterProc = StartRoutine(ClickMagicProc(card));
-  }
+  CCard* card = FindMagicCard();
+  // With nothing to fetch the item is spent all the same.
+  if (!card) return kMagicItem.Spend();
+  BeginAction();
+  _boosterProc = StartRoutine(ClickMagicProc(card));
 }
 
 /// Any card of the rank that the lowest foundation needs, since each of them fits its own suit's.
@@ -85,9 +85,9 @@ Routine CardManager::ClickMagicProc(Ref<CCard> card) {
   if (covering) StartRoutine(DropCoverProc(covering));
   RoutineHandle lift = StartRoutine(LiftProc(card, wasFaceDown));
 
-  // Once an uncovered card has scored, the rest is show: a deal that is stored now keeps what the item paid for.
+  // Once an uncovered card has turned and scored, the rest is show.
   while (below && below->IsMoving()) co_await NextFrame{};
-  _settledBoard = CaptureBoard();
+  PayForBooster(kMagicItem);
 
   co_await lift;
   if (covering) covering->SetDepth(below ? covering->ParentDepth() + kCardDepthStep : kColumnDepth);

@@ -39,7 +39,6 @@ void CardManager::ClickShuffle() {
     PlayEffect(AUDIOCLIP::NOHINT);
     return;
   }
-  kShuffleItem.Spend();
   PlayEffect(AUDIOCLIP::HINT);
   BeginAction();
   _boosterProc = StartRoutine(CardShuffleProc());
@@ -57,8 +56,7 @@ Routine CardManager::CardShuffleProc() {
 
   ShuffleFaces();
   _moveInfoStack.clear();
-  // The rest is show, so a deal that is stored from here on keeps what the item paid for.
-  _settledBoard = CaptureBoard();
+  PayForBooster(kShuffleItem);
 
   const CardPile hidden = HiddenCards();
   const CardPile flying = hidden.empty() ? _appearCardList : hidden;

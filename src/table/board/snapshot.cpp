@@ -1,5 +1,6 @@
 #include "core/pool/object_pool.h"
 #include "stage/stage_manager.h"
+#include "table/board/booster_item.h"
 #include "table/card/card.h"
 #include "table/card/card_base_pos.h"
 #include "table/card_manager.h"
@@ -30,6 +31,12 @@ void Stack(const CardPile& pile, CardBasePos* slot) {
 GameSaveData CardManager::SettledBoard() const {
   // The auto-complete plays cards from anywhere in the stock, so a deal closed during it comes back to be finished.
   return IsSettled() && !_isAutoCompleteYes ? CaptureBoard() : _settledBoard;
+}
+
+void CardManager::PayForBooster(const BoosterItem& item) {
+  // From here on the booster only shows what it did, so a deal stored meanwhile is this one too.
+  _settledBoard = CaptureBoard();
+  item.Spend([] { StageManager::Instance()->StoreDeal(); });
 }
 
 GameSaveData CardManager::CaptureBoard() const {

@@ -43,7 +43,13 @@ void CardManager::ClickUndo() {
   } else {
     UndoMove(info);
   }
-  kUndoItem.Spend();
+  _boosterProc = StartRoutine(PayForUndoProc());
+}
+
+/// The cards are booked back as they land, and the item pays for the table that they make.
+Routine CardManager::PayForUndoProc() {
+  while (_canUndoCount > 0 || _isCardProcessing) co_await NextFrame{};
+  PayForBooster(kUndoItem);
 }
 
 void CardManager::UndoMove(const MOVE_INFO& info) {
