@@ -81,6 +81,9 @@ class Life {
 
   void Launch() {
     _journal.Reach("play", "launches");
+    // A load that the last frame made on a full disk was never stored, so a record like the server's copy is an older
+    // one that the store's unconfirmed deliveries will add to, not the load.
+    if (_mishaps.IsDiskFull()) _cloudRecord.reset();
     ++_game.options.seed;
     _game.Launch();
     Inspector::ExamineStoredDeal();

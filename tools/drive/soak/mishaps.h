@@ -22,6 +22,7 @@ class Mishaps {
   void Crash();
   /// Whether writing the preferences fails.
   void SetDiskFull(bool isFull);
+  bool IsDiskFull() const { return _isDiskFull; }
 
  private:
   void LookAway();
