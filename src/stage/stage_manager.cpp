@@ -232,6 +232,10 @@ void StageManager::SetScore(int delta) {
   ShowPoints(std::max(_point, 0));
 }
 
+void StageManager::ScoreMove(int delta) {
+  if (!_isScoreSettled) SetScore(delta);
+}
+
 void StageManager::ShowPoints(int value) {
   _point = value;
   IngameUIController::Instance()->SetScore(value);

@@ -250,6 +250,35 @@ TEST_F(LeavingTest, AKeeperIsSpentInTheSaveThatLeavesTheDeal) {
   }
 }
 
+TEST_F(LeavingTest, ACardStillInFlightAsTheDealIsLeftEarnsNothingMore) {
+  for (const bool closes : {false, true}) {
+    SCOPED_TRACE(closes ? "closed as the points are poured" : "poured to their end");
+    Game& game = Start({STONE_AGE, 0, 0});
+    Play(300);
+    TablePlayer player(game);
+    // The ace flies home, and the nine under it turns.
+    player.Arrange({{"-C9 H1"}});
+    game.TapAt(TablePlayer::Grip(TablePlayer::Card("H1")));
+    game.Step();
+    ASSERT_FALSE(TablePlayer::IsStill());
+    ChooseInPause("Done");
+    player.WaitUntilStill();
+    EXPECT_EQ(Stage()._point, 300);
+
+    WaitForButton("FirstObj/NewGameBtn");
+    EXPECT_EQ(game.Text("EarlyPointLabel"), "300");
+    if (closes) {
+      game.Wait(0.6f);
+      game.Tap("FirstObj/NewGameBtn");
+      game.WaitUntil("points on their way", [] { return Now().points > 0; });
+      game.Quit();
+      game.Relaunch();
+    }
+    ConfirmAndPour();
+    EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 300}));
+  }
+}
+
 TEST_F(LeavingTest, PointsThatFinishTheAgeLeadToTheNextInsteadOfANewDeal) {
   Game& game = Start({STONE_AGE, 8, 5500},
                      [](CPlayerData& record) { record._doublePointTime = GameOptions().now.AddHours(1).Ticks(); });

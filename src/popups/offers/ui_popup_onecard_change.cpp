@@ -80,6 +80,7 @@ void UIPopupOnecardChange::ClickNewGameCardChangeWinningStrek(bool resetStreak) 
 void UIPopupOnecardChange::StartNewGameCardChange() {
   StageManager& stage = *StageManager::Instance();
   stage.CanSaveGame(false);
+  stage.SettleScore(true);
   GameSaveData::DeleteData();
   ++GameManager::Instance()->_doublePointCount;
   CardManager::Instance()->InitNewGameChange(true);

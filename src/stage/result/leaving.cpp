@@ -97,6 +97,7 @@ void IngameUIController::StoreLeaving() {
   StageManager& stage = *StageManager::Instance();
   SecurePrefs::Transaction([&] {
     stage.CanSaveGame(false);
+    stage.SettleScore(true);
     GameSaveData::DeleteData();
     if (UIVillage::Instance()->IsClearAge()) {
       KeepBestScore(stage._point);

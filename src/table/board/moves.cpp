@@ -54,7 +54,7 @@ void CardManager::MoveCardList(CCard& card, CARD_POSITION prePos) {
     if (card.IsFaceUp()) ++_currentAppearIndex;
   }
   // An undo has put the points back already.
-  if (_canUndoCount == 0) StageManager::Instance()->SetScore(PointsFor(prePos, card._position));
+  if (_canUndoCount == 0) StageManager::Instance()->ScoreMove(PointsFor(prePos, card._position));
 }
 
 void CardManager::CardLineCalc(CARD_LINE line, int count) {

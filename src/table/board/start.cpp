@@ -225,6 +225,7 @@ void CardManager::OpenDeal() {
   _isCardShuffle = false;
   GameManager::Instance()->SetCanClick(true);
   StageManager::Instance()->SetGameGiveUp(false);
+  StageManager::Instance()->SettleScore(false);
   StageManager::Instance()->CanSaveGame(true);
 }
 

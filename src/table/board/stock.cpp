@@ -42,7 +42,7 @@ void CardManager::ResetAppearCard(bool isComplete) {
   PlayEffect(AUDIOCLIP::REFILL);
   StageManager& stage = *StageManager::Instance();
   SetMoveInfo({._preIndex = kWasteCode, ._resultIndex = kStockCode, ._score = stage._point});
-  if (!_isMoveOneMoreCard.empty() && _isMoveOneMoreCard.back() == 0) stage.SetScore(kIdlePassPoints);
+  if (!_isMoveOneMoreCard.empty() && _isMoveOneMoreCard.back() == 0) stage.ScoreMove(kIdlePassPoints);
   GatherWaste(isComplete);
 }
 

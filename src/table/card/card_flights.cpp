@@ -36,7 +36,7 @@ Routine CCard::RotateForwardProc() {
   QuarterTurn([this] { ShowBack(false); });
   for (float progress = 0; progress < 1; progress += Time::SmoothDelta() * kTurnReadyRate) co_await NextFrame{};
   SetActiveCard(true);
-  StageManager::Instance()->SetScore(kTurnPoints);
+  StageManager::Instance()->ScoreMove(kTurnPoints);
   Board().CheckHolidayEvent(GetNode().Position());
 }
 
