@@ -258,15 +258,18 @@ void Account::WatchMissions(const PlayerState& record) {
   _isMissionRebased = record._dailyMissionTime != _missionPeriod || flags != _missionFlags || _isMissionFresh;
   if (!_isMissionRebased) return;
   const bool isFirst = std::exchange(_isMissionFresh, false);
+  RebaseMissions(record, OwedToVillage().Get());
+  if (!isFirst) _journal.Note("  account: the daily missions start anew");
+}
+
+void Account::RebaseMissions(const PlayerState& record, int owed) {
   _missionPeriod = record._dailyMissionTime;
-  _missionFlags = flags;
-  const Holding now = Read(record, OwedToVillage().Get());
-  _missions = now.missions;
+  _missionFlags = MissionFlags(record);
+  _missions = Read(record, owed).missions;
   _winsCounted.clear();
   _pointMissionBase = record._currentDailyPoint;
   // Points still owed may be counted when they are poured.
-  _pointsForMission = OwedToVillage().Get();
-  if (!isFirst) _journal.Note("  account: the daily missions start anew");
+  _pointsForMission = std::max(owed, 0);
 }
 
 void Account::Audit() {
@@ -288,6 +291,8 @@ void Account::Audit() {
   } else {
     _journal.Note("  account: starts from the stored record");
     _bestShown = 0;
+    // Counted from the stored record until the launch is watched: a kill before that must find it unchanged.
+    RebaseMissions(record, SecurePrefs::GetInt(OwedPoints::kKey));
     _isMissionFresh = true;
   }
   _isBlind = false;

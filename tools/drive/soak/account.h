@@ -87,7 +87,7 @@ class Account {
   void BookWin(Win& win, const Holding& now);
   void CountWinInMissions(const Win& win, const PlayerState& record);
   void WatchMissions(const PlayerState& record);
-  void Rebase(const Holding& holding, const PlayerState& record);
+  void RebaseMissions(const PlayerState& record, int owed);
 
   void AuditPoints(const Holding& stored, const PlayerState& record, bool isDealBack);
   void AuditBoosters(const Holding& stored, const GameSaveData* deal);
