@@ -65,6 +65,12 @@ std::string TopSheet() {
 
 bool IsPausePopup(const UIPopupBase& popup) { return popup.popupTagName == "ui_popup_pause"; }
 
+/// A part of the pair game's lobby that is shown, such as a page of its own that is no popup.
+bool IsEventLobbyShowing(std::string_view part) {
+  const Node* node = Scenes::Find(fmt::format("EventLobby/{}", part));
+  return node && node->IsActive();
+}
+
 /// What may rightly keep the gates closed, named for the journal; null when nothing is under way. Under a pause only
 /// what waits for the player or runs on unscaled time is.
 const char* WhatIsUnderWay(const StageManager& stage) {
@@ -78,6 +84,10 @@ const char* WhatIsUnderWay(const StageManager& stage) {
     if (UIPopupBase::CurrentPopupIndex(index)->IsPopupTweening()) return "a popup's animation";
   }
   if (UIPopupBase::PopupCount() > 0 && !IsPausePopup(*UIPopupBase::CurrentPopup())) {
+    return "a page that waits for its own button";
+  }
+  // The pair game's chapter reward and its notice of the event's end close only by their own buttons.
+  if (IsEventLobbyShowing("ChapterReward") || IsEventLobbyShowing("EventEnd")) {
     return "a page that waits for its own button";
   }
   if (Time::Scale() == 0) return nullptr;
