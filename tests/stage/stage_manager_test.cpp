@@ -23,6 +23,14 @@ GAME_STATUS StageStatus() { return StageManager::Instance()->_gameStatus; }
 
 std::string Clock(const Game& game) { return game.Text("TopInfoPanel/Time/Value"); }
 
+/// Looks away from the game and back, which must find the deal paused.
+void ExpectReturnOfFocusPauses(Game& game) {
+  game.LoseFocus();
+  game.GainFocus();
+  EXPECT_EQ(StageStatus(), PAUSE);
+  EXPECT_EQ(game.TopPopup(), "ui_popup_pause");
+}
+
 TEST(DealClock, StartsWithTheFirstMoveAndStandsStillInAPause) {
   Game game;
   TablePlayer(game).StartDeal();
@@ -139,10 +147,7 @@ TEST(Focus, ItsReturnPausesADealUnlessAPopupIsOpen) {
   EXPECT_EQ(StageStatus(), PLAY);
 
   game.AnswerNotice();
-  game.LoseFocus();
-  game.GainFocus();
-  EXPECT_EQ(StageStatus(), PAUSE);
-  EXPECT_EQ(game.TopPopup(), "ui_popup_pause");
+  ExpectReturnOfFocusPauses(game);
 }
 
 TEST(Focus, ItsReturnPausesADealWhoseDueInterstitialNeverCoveredTheScreen) {
@@ -152,10 +157,7 @@ TEST(Focus, ItsReturnPausesADealWhoseDueInterstitialNeverCoveredTheScreen) {
                .config = R"({"AOS": {"FullBannerCheckCount": 0}})"});
     game.faults().adShow = !ownsNoAds;
     TablePlayer(game).StartDeal();
-    game.LoseFocus();
-    game.GainFocus();
-    EXPECT_EQ(StageStatus(), PAUSE);
-    EXPECT_EQ(game.TopPopup(), "ui_popup_pause");
+    ExpectReturnOfFocusPauses(game);
   }
 }
 
