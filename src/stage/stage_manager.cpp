@@ -98,10 +98,7 @@ void StageManager::StageInit() {
   PosManager::Instance()->PosInit();
   SetGameStatus(GAME_STATUS::LOBBY);
 
-  if (PlayerRecord()._userHolidayEvent.IsValidHolidayEvent()) {
-    _springEventTimeCheckProc.Stop();
-    _springEventTimeCheckProc = StartRoutine(SpringEventTimeProc());
-  }
+  game.CheckSpringEventTime();
   InappManager::Instance()->InappInit();
   game._canAdmob = true;
   // A stage loaded again over a transfer, as after a cloud load, finds the back key closed.

@@ -5,6 +5,8 @@
 #include "core/record/player_data.h"
 #include "core/storage/secure_prefs.h"
 #include "harness/pairs_player.h"
+#include "harness/table_player.h"
+#include "popups/popup_helpers.h"
 
 // What the end of an event's window, or of a board, leaves for the next launch.
 namespace km {
@@ -48,6 +50,49 @@ TEST(EventEndTest, AChapterRewardEarnedBeforeTheEndIsPaidBeforeTheEndIsAnnounced
     EXPECT_FALSE(game.IsShown("ChapterReward") || game.IsShown("EventEnd"));
     EXPECT_EQ(Boosters(game.StoredRecord())[0], before[0] + paid);
   }
+}
+
+/// A player who has seen the letter board, with every letter but the first.
+void LettersButOne(CPlayerData& record) {
+  record._isNoBanner_n_interstitial = true;
+  record._userHolidayEvent = {.startTick = DateTime(2020, 4, 1).Ticks(),
+                              .ownText = std::vector(UserHolidayEvent::kLetterCount, true),
+                              .getStringCount = std::vector(UserHolidayEvent::kLetterCount, 1),
+                              .eventId = UserHolidayEvent::kEdition,
+                              .isInit = true,
+                              .IsShowFirstPopup = true};
+  record._userHolidayEvent.ownText[0] = false;
+}
+
+TEST(EventEndTest, ALetterEventThatBeginsWhileTheGameRunsCountsDownToItsEnd) {
+  Game game({.now = {2020, 3, 31, 23, 58, 0}, .record = LettersButOne});
+  EXPECT_FALSE(game.IsShown("SpringEvent"));
+  TablePlayer table(game);
+  table.StartDeal();
+  game.SetClock({2020, 4, 1, 0, 0, 30});
+  game.Tap("TopInfoPanel/Pause");
+  game.Tap("ui_popup_pause/Done");
+
+  // Back in the lobby, on the first day of the event, with a new day's draw and missions.
+  game.WaitForPopup("ui_popup_daily");
+  EXPECT_TRUE(game.IsShown("SpringEvent"));
+  EXPECT_EQ(game.Text("SpringEvent"), "D-60");
+  game.Tap(Format("ui_popup_daily/{0}", CardWith(game, false)));
+  game.WaitUntil("the receive button", [&] { return game.CanTap("RecvBtn"); });
+  game.Tap("RecvBtn");
+  game.WaitForPopup("ui_popup_dailymission");
+  game.Tap("ui_popup_dailymission/Close");
+  game.WaitForLobby();
+
+  game.SetClock({2020, 5, 31, 23, 50, 0});
+  game.Wait(1.1f);
+  EXPECT_EQ(game.Text("SpringEvent"), "00h 09m");
+  game.SetClock({2020, 5, 31, 23, 59, 58});
+  game.Wait(3);
+  EXPECT_FALSE(game.IsShown("SpringEvent"));
+  // The end of the pass's week is announced first.
+  game.AnswerNotice();
+  game.WaitForPopup("ui_popup_holidayevent");
 }
 
 }  // namespace
