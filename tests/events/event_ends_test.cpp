@@ -95,5 +95,26 @@ TEST(EventEndTest, ALetterEventThatBeginsWhileTheGameRunsCountsDownToItsEnd) {
   game.WaitForPopup("ui_popup_holidayevent");
 }
 
+TEST(EventEndTest, TheLetterRewardIsPaidByTheClaimThatTheGameEndsOn) {
+  for (const bool kills : {false, true}) {
+    SCOPED_TRACE(kills ? "killed" : "closed");
+    Game game({.now = {2020, 5, 31, 23, 59, 30}, .record = LettersButOne});
+    const int magics = game.StoredRecord()._magicItemCount;
+    PlayerRecord()._userHolidayEvent.AddAlphabet(0);
+    SavePlayerRecord();
+    game.Tap("SpringEvent");
+    game.WaitForPopup("ui_popup_holidayevent");
+    game.Tap("RewardBg/Btn");
+    kills ? game.Kill() : game.Quit();
+
+    // The next launch comes after the event's end, when nothing would offer the board again.
+    game.SetClock({2020, 6, 1, 0, 0, 10});
+    game.Relaunch();
+    const CPlayerData stored = game.StoredRecord();
+    EXPECT_TRUE(stored._userHolidayEvent.isGetReward);
+    EXPECT_EQ(stored._magicItemCount, magics + 25);
+  }
+}
+
 }  // namespace
 }  // namespace km
