@@ -15,6 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/time.h"
 #include "events/event_card_manager.h"
+#include "events/pairs/event_progress.h"
 #include "services/ads/admob_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/purchase/inapp_manager.h"
@@ -106,6 +107,7 @@ void StageManager::StageInit() {
   game.SetCanClick(true);
   game.SetCanScrollDrag(true);
   SetLevelData();
+  LeaveLostBoard();
 
   std::optional<GameSaveData> snapshot = GameSaveData::LoadGamePlayData();
   LoadAgeObj(!snapshot);

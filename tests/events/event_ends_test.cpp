@@ -4,9 +4,13 @@
 #include "core/game_manager.h"
 #include "core/record/player_data.h"
 #include "core/storage/secure_prefs.h"
+#include "events/pairs/event_card.h"
+#include "events/pairs/event_progress.h"
 #include "harness/pairs_player.h"
 #include "harness/table_player.h"
 #include "popups/popup_helpers.h"
+#include "stage/stage_manager.h"
+#include "widgets/ui_sprite.h"
 
 // What the end of an event's window, or of a board, leaves for the next launch.
 namespace km {
@@ -113,6 +117,82 @@ TEST(EventEndTest, TheLetterRewardIsPaidByTheClaimThatTheGameEndsOn) {
     const CPlayerData stored = game.StoredRecord();
     EXPECT_TRUE(stored._userHolidayEvent.isGetReward);
     EXPECT_EQ(stored._magicItemCount, magics + 25);
+  }
+}
+
+/// A player at a board of stage 2-2, with two video continues left in this attempt at the chapter.
+struct LostBoard {
+  LostBoard() {
+    SecurePrefs::SetInt(kEventContinuesKey, 2);
+    player.OpenLobby();
+    player.StartBoard();
+  }
+
+  std::pair<int, int> Progress() const {
+    const CEventStageInfo info = game.StoredRecord()._eventInfo;
+    return {info.i32StageID, info.i32CPoint};
+  }
+
+  int HeartsShown() const {
+    return static_cast<int>(
+        std::ranges::count_if(game.Find("EventHeart").GetAllInChildren<UISprite>(), [](auto* heart) {
+          return heart->SpriteName() == "heart" && heart->GetNode().IsActive() && heart->Alpha() > 0;
+        }));
+  }
+
+  Game game{{.record = [](CPlayerData& record) { record._eventInfo.i32StageID = 6; }}};
+  PairsPlayer player{game};
+};
+
+GAME_STATUS Status() { return StageManager::Instance()->_gameStatus; }
+
+TEST(EventEndTest, ABoardThatTheGameEndsOnAsItFailsIsLeftForItsChaptersStart) {
+  struct Moment {
+    const char* name;
+    bool kills;
+    std::function<void(LostBoard&)> reach;
+  };
+  const auto missForTheLastTime = [](LostBoard& board, const std::function<bool()>& isThere) {
+    while (PlayerRecord().GetCurrentEventInfo().i32CPoint > 1) board.player.TurnWrongPair();
+    const auto hidden = PairsPlayer::Hidden();
+    board.game.Tap(hidden.at(0)->GetNode());
+    board.game.Tap(hidden.at(2)->GetNode());
+    board.game.WaitUntil("the moment", isThere);
+  };
+  const Moment moments[] = {
+      {"the last miss", true,
+       [=](LostBoard& board) {
+         missForTheLastTime(board, [] { return PlayerRecord().GetCurrentEventInfo().i32CPoint == 0; });
+       }},
+      {"the fail screen's opening", false,
+       [=](LostBoard& board) { missForTheLastTime(board, [] { return Status() == GAME_STATUS::END; }); }},
+      {"the fail screen", true, [](LostBoard& board) { board.player.Lose(); }},
+      {"the second chance", false,
+       [](LostBoard& board) {
+         board.player.Lose();
+         board.game.Tap("EventResult/Leave");
+         board.game.WaitUntil("the second chance", [&] { return board.game.IsShown("SecondChance"); });
+       }},
+  };
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.name);
+    LostBoard board;
+    Game& game = board.game;
+    moment.reach(board);
+    moment.kills ? game.Kill() : game.Quit();
+
+    game.Relaunch();
+    game.WaitForLobby();
+    EXPECT_EQ(board.Progress(), std::pair(5, 3));
+    board.player.OpenLobby();
+    board.player.StartBoard();
+    EXPECT_EQ(game.Text("EventTitle"), "STAGE 2-1");
+    EXPECT_EQ(board.HeartsShown(), 3);
+    board.player.TurnWrongPair();
+    game.Wait(0.6f);
+    EXPECT_EQ(Status(), GAME_STATUS::EVENT);
+    EXPECT_EQ(board.HeartsShown(), 2);
+    EXPECT_EQ(SecurePrefs::GetInt(kEventContinuesKey), 3);
   }
 }
 
