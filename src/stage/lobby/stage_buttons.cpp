@@ -26,9 +26,6 @@ constexpr int kLikePoints = 1000;
 /// Of each booster.
 constexpr int kLetterRewardCount = 25;
 
-/// The player is about to be sent out of the game, and shall come back to no interstitial.
-void ExpectFocusReturn() { AdsManager::Instance()->_isAdShow = true; }
-
 void GrantLetterReward() {
   GrantEveryBooster(kLetterRewardCount);
   PlayerRecord()._userHolidayEvent.CompleteEvent();
@@ -59,7 +56,7 @@ void StageManager::ClickFacebook() {
 
 void StageManager::ClickReview() {
   const Platform& platform = Platform::Get();
-  ExpectFocusReturn();
+  AdsManager::Instance()->ExpectFocusReturn();
   platform.links.Open(IngameUIController::Instance()->isMarlquay ? platform.settings.marlquayStoreUrl
                                                                  : platform.settings.quillmereStoreUrl);
 }
@@ -69,12 +66,12 @@ void StageManager::ClickRanking() {
     AskQuestion("check_network", {});
     return;
   }
-  ExpectFocusReturn();
+  AdsManager::Instance()->ExpectFocusReturn();
   SocialManager::Instance()->ShowLeaderBoard();
 }
 
 void StageManager::ClickAchieve() {
-  ExpectFocusReturn();
+  AdsManager::Instance()->ExpectFocusReturn();
   SocialManager::Instance()->ShowAchivement();
 }
 
