@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -142,6 +143,10 @@ void Engine::Deliver(const InputEvent& event) {
 
 void Engine::Cover(const Object& owner, std::function<void()> onBack) {
   _covers.emplace_back(owner.Life(), std::move(onBack));
+}
+
+bool Engine::IsCovered() const {
+  return std::ranges::any_of(_covers, [](const auto& cover) { return cover.first.IsAlive(); });
 }
 
 void Engine::RefreshFocus() {

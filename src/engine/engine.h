@@ -70,6 +70,8 @@ class Engine {
   /// For as long as `owner` lives the application has no focus, as if another lay over it, and the back key goes to
   /// `onBack` alone. The newest cover is on top.
   void Cover(const Object& owner, std::function<void()> onBack);
+  /// Whether a cover lies over the application now.
+  bool IsCovered() const;
   void SetTargetFrameRate(int framesPerSecond) { _frameRate = framesPerSecond; }
   void SetNeverSleep(bool neverSleep);
   /// The size of the game's picture in the window.

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/engine.h"
+
 #include "platform/local/clipboard_share_sheet.h"
 #include "platform/local/curl_http_client.h"
 #include "platform/local/house_advertising.h"
@@ -81,6 +83,11 @@ void Platform::Poll() {
   _forms->context.dispatcher.Run();
   _forms->http.Poll();
   _forms->push.Poll();
+}
+
+bool Platform::HasLentScreen() {
+  const bool hasLaunched = links.TakeLaunch();
+  return hasLaunched || Engine::Current().IsCovered();
 }
 
 bool Platform::WaitUntilIdle(std::chrono::milliseconds limit) { return _forms->http.WaitUntilIdle(limit); }

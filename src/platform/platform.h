@@ -42,6 +42,10 @@ class Platform {
   /// Advances transfers and delivers finished outside work. The frame loop calls it first in every frame.
   void Poll();
 
+  /// Asked as the game loses the focus: whether something outside that the game opened takes the screen, a sheet of a
+  /// stand-in or a program that a link has just started.
+  bool HasLentScreen();
+
   /// Blocks until no transfer is under way, so that the next `Poll` delivers all of them; false when the limit passes
   /// first. Called before every frame, it makes a run independent of the network's timing.
   bool WaitUntilIdle(std::chrono::milliseconds limit = std::chrono::seconds(20));

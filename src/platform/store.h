@@ -70,7 +70,8 @@ class Store {
   /// None for an id that is not listed.
   const StoreProduct* FindProduct(std::string_view id) const;
 
-  /// Ends in `onPurchase` or `onPurchaseFailed`.
+  /// Ends in `onPurchase` or `onPurchaseFailed`. A product that is not consumable and that the store holds a receipt
+  /// for fails as `DuplicateTransaction`, without asking or charging.
   virtual void InitiatePurchase(const std::string& productId) = 0;
   /// Answers a delivery as complete.
   virtual void ConfirmPurchase(const std::string& transactionId) = 0;

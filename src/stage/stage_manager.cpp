@@ -1,6 +1,7 @@
 #include "stage/stage_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
@@ -296,15 +297,14 @@ void StageManager::OnFocusRegained() {
   const GAME_STATUS status = _gameStatus;
   const bool gatesOpen = game.CAN_ESC && game.CAN_CLICK;
 
-  const bool isHeld = ads._isAdShow || table._noPause || IsDealHeld();
+  // The return of whatever the game sent the player to ends here, whether it is acted on or not.
+  const bool wasSentOut = std::exchange(ads._isAdShow, false);
+  const bool isHeld = wasSentOut || table._noPause || IsDealHeld();
   if (status == PLAY && gatesOpen && !isHeld && UIPopupBase::PopupCount() == 0) SetPause(true);
   if (status == EVENT) game.InitEventRun();
 
-  if (status != PREPLAY && status != RESULT && game._canAdmob && gatesOpen) {
-    const bool wasSentAway = ads._isAdShow || ads._isAdPlayng;
-    ads._isAdShow = false;
-    if (!wasSentAway) ads.ShowFullBanner(true);
-  }
+  const bool wasSentAway = wasSentOut || ads._isAdPlayng;
+  if (status != PREPLAY && status != RESULT && game._canAdmob && gatesOpen && !wasSentAway) ads.ShowFullBanner(true);
   table.SetNoPause(false);
 
   if (_isShareClick == kShareOpened) {

@@ -8,6 +8,7 @@
 
 #include "base/crypto.h"
 #include "base/files.h"
+#include "base/text.h"
 #include "core/game_manager.h"
 #include "gameserver/backup/ftp_manager.h"
 #include "harness/game.h"
@@ -19,15 +20,19 @@ using testing::HasSubstr;
 
 constexpr const char* kPassword = "for-this-test";
 
+bool IsStore(std::string_view logLine) { return logLine.find("<- STOR ") != logLine.npos; }
+
 class BackupTest : public testing::Test {
  protected:
-  BackupTest() {
+  /// `cut` is how the server cuts uploads short, "drop" or "stall"; none when it takes them whole.
+  explicit BackupTest(const char* cut = nullptr) {
     int output[2];
     EXPECT_EQ(pipe(output), 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    const char* arguments[] = {"/usr/bin/python3", "tests/gameserver/ftp_server.py", _folder.Path().c_str(), nullptr};
+    const char* arguments[] = {"/usr/bin/python3", "tests/gameserver/ftp_server.py", _folder.Path().c_str(), cut,
+                               nullptr};
     EXPECT_EQ(posix_spawn(&_server, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
@@ -50,6 +55,8 @@ class BackupTest : public testing::Test {
     return {.start = GameOptions::Start::Title, .settings = [this, password](Settings& settings) {
               settings.backup.host = _address;
               settings.backup.password = password;
+              // Each game has a folder of its own, and so would draw a key of its own.
+              settings.userDataKey = "a-16-byte-secret";
             }};
   }
 
@@ -90,9 +97,15 @@ TEST_F(BackupTest, ARecordGoesUpEncipheredAndComesBack) {
   EXPECT_EQ(crypto::AesCbcDecrypt(ReadFile(File("g_12_userinfo.dat")).value(), GameManager::CryptDataKey()),
             record.ToJson());
   EXPECT_EQ(Transfer(game, "g:12"), (Outcome{true, false, record}));
+  record._bestScore = 4712;
+  EXPECT_TRUE(Transfer(game, "g:12", record).success);
+  EXPECT_EQ(Transfer(game, "g:12"), (Outcome{true, false, record}));
 
   record._ageLevel = 99;
   EXPECT_TRUE(Transfer(game, "range", record).success);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(File(""))) names.push_back(entry.path().filename());
+  EXPECT_THAT(names, testing::UnorderedElementsAre("g_12_userinfo.dat", "range_userinfo.dat"));
   WriteFile(File("key_userinfo.dat"), crypto::AesCbcEncrypt(record.ToJson(), "another-16-bytes"));
   for (const char* damaged : {"range", "key"}) EXPECT_EQ(Transfer(game, damaged), (Outcome{false, false})) << damaged;
 }
@@ -145,6 +158,48 @@ TEST_F(BackupTest, TlsIsUsedWhenTheAddressAsksAndOnlyWithATrustedCertificate) {
   EXPECT_EQ(FtpClient(account).DownloadBytes("secret"), "x");
   EXPECT_THAT(ServerLog(), HasSubstr("PROT P"));
 }
+
+/// The server cuts every upload short after its first bytes: by losing the connection ("drop"), or by waiting for
+/// bytes that never come ("stall"), until the game ends halfway.
+class CutUploadTest : public BackupTest, public testing::WithParamInterface<const char*> {
+ protected:
+  CutUploadTest() : BackupTest(GetParam()) {}
+};
+
+TEST_P(CutUploadTest, LeavesTheEarlierBackupWhole) {
+  const bool stalls = GetParam() == std::string_view("stall");
+  // A stalled upload ends with the game: closed, or killed.
+  for (const std::string_view end : stalls ? std::vector{"closed", "killed"} : std::vector{"dropped"}) {
+    SCOPED_TRACE(end);
+    CPlayerData earlier;
+    {
+      Game game(Options());
+      earlier = game.StoredRecord();
+      earlier._bestScore = 1;
+      CPlayerData later = earlier;
+      later._bestScore = 2;
+      WriteFile(File("ada_userinfo.dat"), crypto::AesCbcEncrypt(earlier.ToJson(), GameManager::CryptDataKey()));
+
+      const auto stores = [&] { return std::ranges::count_if(Split(ServerLog(), '\n'), IsStore); };
+      const auto storesBefore = stores();
+      std::optional<bool> success;
+      FtpManager::Instance()->FtpUseInfoUpload("ada", later,
+                                               [&](const FtpUserResult& box) { success = box.is_success; });
+      // Until the server has taken the command, or the upload has failed.
+      while (stalls ? stores() == storesBefore : !success) {
+        game.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      EXPECT_NE(success, true);
+      if (end == "closed") game.Quit();
+      if (end == "killed") game.Kill();
+    }
+    Game game(Options());
+    EXPECT_EQ(Transfer(game, "ada"), (Outcome{true, false, earlier}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CutUploadTest, testing::Values("drop", "stall"));
 
 }  // namespace
 }  // namespace km

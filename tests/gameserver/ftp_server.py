@@ -1,9 +1,14 @@
-"""A real FTP server on a free loopback port: ftp_server.py FOLDER. It prints the port, and ends with its parent.
+"""A real FTP server on a free loopback port: ftp_server.py FOLDER [drop|stall]. It prints the port, and ends with its
+parent.
 
-It serves FOLDER/files to "pellory", and offers TLS with the certificate that it writes to FOLDER/server.pem.
+It serves FOLDER/files to "pellory", and offers TLS with the certificate that it writes to FOLDER/server.pem. With
+"drop" it loses the connection of every upload after its first bytes, as a failing network would; with "stall" it
+stops reading there, so that the client can be ended halfway.
 """
 import logging
 import os
+import socket
+import struct
 import subprocess
 import sys
 
@@ -12,6 +17,7 @@ from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
 folder = sys.argv[1]
+cut = sys.argv[2] if len(sys.argv) > 2 else ""
 certificate, key = f"{folder}/server.pem", f"{folder}/server.key"
 os.mkdir(f"{folder}/files")
 subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
@@ -26,8 +32,25 @@ class DataHandler(TLS_DTPHandler):
         return self._ssl_accepting or super().readable()
 
 
+class CuttingDataHandler(DataHandler):
+    # Far less than a player record.
+    ac_in_buffer_size = 256
+
+    def handle_read_event(self):
+        super().handle_read_event()
+        if not self.receive or self._closed or self.tot_bytes_received == 0:
+            return
+        if cut == "stall":
+            self.del_channel()
+            return
+        # A reset, as a broken line gives, and not the end of the file that a plain close would mean.
+        self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+        self._resp = ("426 Connection lost; transfer aborted.", logging.info)
+        self.close()
+
+
 class Handler(TLS_FTPHandler):
-    dtp_handler = DataHandler
+    dtp_handler = CuttingDataHandler if cut else DataHandler
     authorizer = DummyAuthorizer()
     authorizer.add_user("pellory", "for-this-test", f"{folder}/files", perm="elradfmw")
     auth_failed_timeout = 0

@@ -60,9 +60,14 @@ TEST(InterstitialTest, ReturnsOfFocusArePacedByTheClock) {
   EXPECT_TRUE(FocusReturnShowsAd(game));
   EXPECT_FALSE(FocusReturnShowsAd(game));
 
+  // The return from a screen that the game sent the player to is that screen's.
   game.AdvanceClock(TimeSpan::FromMinutes(30));
-  AdsManager::Instance()->_isAdShow = true;
-  EXPECT_FALSE(FocusReturnShowsAd(game));
+  game.Tap("Ranking");
+  game.WaitUntil("the scores", [] { return !Engine::Current().HasFocus(); });
+  game.Back();
+  game.Step(2);
+  EXPECT_TRUE(Engine::Current().HasFocus());
+  EXPECT_FALSE(game.IsShown("AdCard"));
   EXPECT_TRUE(FocusReturnShowsAd(game));
   EXPECT_THAT(game.AnalyticsEvents(), testing::Contains("af_ads_house"));
 }

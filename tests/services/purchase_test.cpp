@@ -378,6 +378,46 @@ TEST_F(PurchaseTest, ARefusalLeavesTheFailuresInARowAsTheyWere) {
   EXPECT_EQ(Gained(), Goods{});
 }
 
+TEST_F(PurchaseTest, AProductSoldForGoodIsPaidForOnceAndGrantedByItsKeptCompletion) {
+  // The server refuses the completion of the first purchase, or it is kept for a later run.
+  for (const bool isKept : {false, true}) {
+    SCOPED_TRACE(isKept ? "kept" : "refused");
+    const auto ordersSince = [&, earlier = Orders().size()] {
+      const std::vector<std::string> orders = Orders();
+      return std::vector(orders.begin() + static_cast<std::ptrdiff_t>(earlier), orders.end());
+    };
+    const std::string firstOrder = isKept ? "pelnewnoads open" : "pelnewnoads The receipt is not the store's";
+    shopper.OpenShop();
+    game.faults().storeForgesReceipts = !isKept;
+    if (isKept) Fail("PayComplete", HttpFault::Refuse);
+    shopper.Pay("AdsSkip/NoAds");
+    if (isKept) {
+      SitThroughFourFailures();
+    } else {
+      EXPECT_EQ(game.AnswerNotice(), GameText("purchase_cancel"));
+    }
+    game.faults().storeForgesReceipts = false;
+    Heal();
+    EXPECT_FALSE(game.StoredRecord()._isNoBanner);
+
+    // The store holds the receipt, and answers as stores do for an item already owned: no sheet and no charge.
+    shopper.Order("AdsSkip/NoAds");
+    EXPECT_EQ(game.AnswerNotice(), GameText("purchase_cancel"));
+    EXPECT_FALSE(game.IsShown("StoreSheet"));
+    EXPECT_THAT(ordersSince(), ElementsAre(firstOrder, "pelnewnoads DuplicateTransaction"));
+
+    const std::vector<std::string> grant{GameText("noads_purchase_complete")};
+    EXPECT_EQ(CrashAndRestart(), isKept ? grant : std::vector<std::string>{});
+    EXPECT_EQ(game.StoredRecord()._isNoBanner, isKept);
+    EXPECT_EQ(ordersSince().front(), isKept ? "pelnewnoads paid" : firstOrder);
+
+    // The next case buys at a store that has never sold the product.
+    game.Kill();
+    std::filesystem::remove(game.Folder() / "store.json");
+    CrashAndRestart();
+  }
+}
+
 TEST_F(PurchaseTest, AGameEndedBeforeThePaymentGrantsNothing) {
   shopper.OpenShop();
   shopper.Order("Hint/Button1");

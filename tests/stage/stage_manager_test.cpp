@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/time.h"
+#include "harness/shopper.h"
 #include "harness/table_player.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
@@ -158,6 +159,64 @@ TEST(Focus, ItsReturnPausesADealWhoseDueInterstitialNeverCoveredTheScreen) {
     game.faults().adShow = !ownsNoAds;
     TablePlayer(game).StartDeal();
     ExpectReturnOfFocusPauses(game);
+  }
+}
+
+TEST(Focus, ItsReturnIsTheGamesOnceNothingOutsideHasTheScreen) {
+  const auto closePopups = [](Game& game) {
+    while (!game.TopPopup().empty()) {
+      game.Back();
+      game.Wait(0.5f);
+    }
+  };
+  // Each sends the player out of the game; all but the last fail before anything takes the screen.
+  const std::pair<const char*, std::function<void(Game&)>> cases[] = {
+      {"an order that the store ends before its sheet",
+       [&](Game& game) {
+         game.faults().storePurchase = PurchaseFailureReason::PaymentDeclined;
+         Shopper shopper(game);
+         shopper.OpenShop();
+         shopper.Order("Hint/Button1");
+         EXPECT_EQ(game.AnswerNotice(), GameText("purchase_cancel"));
+         closePopups(game);
+       }},
+      {"a sign-in that fails",
+       [&](Game& game) {
+         game.faults().signIn = true;
+         game.Tap("Config");
+         game.Tap("ui_popup_config/Facebook");
+         game.Tap("ui_popup_platform/Facebook");
+         game.AnswerNotice();
+         closePopups(game);
+       }},
+      {"the scores, whose sign-in fails",
+       [](Game& game) {
+         game.faults().signIn = true;
+         game.Tap("Ranking");
+       }},
+      {"a rating page that no program opens",
+       [](Game& game) {
+         Platform::Get().links.launcher = [](const std::string&) { return false; };
+         game.Tap("BottomPanel/Rate");
+       }},
+      {"the scores, which come back",
+       [](Game& game) {
+         game.Tap("Ranking");
+         game.WaitUntil("the scores", [] { return !Engine::Current().HasFocus(); });
+         game.Back();
+         game.Step(2);
+         EXPECT_FALSE(game.IsShown("AdCard")) << "their return is theirs";
+       }},
+  };
+  for (const auto& [what, sendOut] : cases) {
+    SCOPED_TRACE(what);
+    Game game({.config = R"({"AOS": {"FocusAdmobNewDelay": 0}})"});
+    sendOut(game);
+    game.faults() = {};
+    game.WaitForLobby();
+    TablePlayer(game).StartDeal();
+    ExpectReturnOfFocusPauses(game);
+    EXPECT_TRUE(game.IsShown("AdCard")) << "the interstitial that is due";
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "base/crypto.h"
 #include "base/text.h"
 #include "core/game_manager.h"
 #include "core/storage/crypt_util.h"
@@ -11,9 +12,17 @@ namespace km {
 namespace {
 
 constexpr int kFileUnavailable = 550;
+constexpr size_t kPartNameLength = 12;
 
-bool Upload(FtpUserResult& box, const std::string& key) {
-  return box.ftpClient.UploadBytes(box.ftpPath, CryptUtil::AesEncrypt(box.userInfo->ToJson(), key));
+/// The account's file is the only copy, so the new one goes up beside it and takes its place whole: an upload cut
+/// short leaves the old one. The part has a name of its own, because uploads do not wait for each other.
+bool Upload(FtpUserResult& box, const std::string& key, const std::string& partPath) {
+  FtpClient& client = box.ftpClient;
+  if (!client.UploadBytes(partPath, CryptUtil::AesEncrypt(box.userInfo->ToJson(), key))) return false;
+  if (client.Rename(partPath, box.ftpPath)) return true;
+  const std::string failure = client.exception;
+  client.Delete(partPath);
+  return client.SetOutcome(failure);
 }
 
 bool Download(FtpUserResult& box, const std::string& key) {
@@ -23,13 +32,13 @@ bool Download(FtpUserResult& box, const std::string& key) {
   return true;
 }
 
-void Work(std::stop_token stop, FtpUserResult& box, const std::string& key) {
+void Work(std::stop_token stop, FtpUserResult& box, const std::string& key, const std::string& partPath) {
   box.ftpClient.stop = std::move(stop);
   try {
     if (box.ftpPath.find('/') != std::string::npos) {
       box.ftpClient.SetOutcome("the user id is not allowed");
     } else {
-      box.is_success = box.userInfo ? Upload(box, key) : Download(box, key);
+      box.is_success = box.userInfo ? Upload(box, key, partPath) : Download(box, key);
     }
   } catch (const std::exception& error) {
     Log::Error("The backup failed: {}", error.what());
@@ -52,8 +61,9 @@ Routine FtpManager::TransferProc(std::string userId, std::optional<CPlayerData> 
   FtpUserResult box{.ftpClient = FtpClient({server.host, server.account, server.password}),
                     .userInfo = std::move(record),
                     .ftpPath = ReplaceAll(userId, ":", "_") + "_userinfo.dat"};
+  const std::string partPath = box.ftpPath + "." + crypto::RandomText(kPartNameLength) + ".part";
   // When the application ends, so does this routine, and that stops the transfer.
-  std::jthread worker(Work, std::ref(box), GameManager::CryptDataKey());
+  std::jthread worker(Work, std::ref(box), GameManager::CryptDataKey(), partPath);
   do {
     co_await NextFrame{};
   } while (!box.is_complete.load(std::memory_order_acquire));

@@ -77,6 +77,8 @@ std::optional<PurchaseFailureReason> LocalStore::ObstacleTo(const StoreProduct* 
   if (_context.faults.storePurchase) return _context.faults.storePurchase;
   if (!_context.device.reachable) return PurchasingUnavailable;
   if (!product || !product->availableToPurchase) return ProductUnavailable;
+  // A product sold for good is paid for once: the store's receipt holds it, granted or not.
+  if (!product->definition.consumable && HoldsReceipt(product->definition)) return DuplicateTransaction;
   if (_isSheetOpen) return ExistingPurchasePending;
   return std::nullopt;
 }

@@ -145,7 +145,7 @@ void UIPopupDailyMission::OnClickOtherGameBannerUrl() {
   ShowMessage(GameText("notice"),
               Format("{0} {1} x{2:#,##0}", GameText("your_reward"), GameText("shuffle"), kBannerShuffles),
               Bind([this] { ClickOtherGameBannerReward(); }));
-  AdsManager::Instance()->_isAdShow = true;
+  AdsManager::Instance()->ExpectFocusReturn();
   Platform::Get().links.Open(RemoteConfig()._otherGameUrl);
 }
 

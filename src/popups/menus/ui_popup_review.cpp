@@ -26,7 +26,7 @@ void ApplyRatingAnswer(RatingAnswer answer) {
   PlayerRecord().SetRating(true);
   SavePlayerRecord();
   if (answer == RatingAnswer::Never) return;
-  AdsManager::Instance()->_isAdShow = true;
+  AdsManager::Instance()->ExpectFocusReturn();
   Platform::Get().links.Open(GameManager::Instance()->_marketUrl);
 }
 

@@ -54,7 +54,7 @@ void UIPopupPlatform::OnClickApple() {
 
 void UIPopupPlatform::BeginSignIn() {
   GameManager::Instance()->OnLoading();
-  AdsManager::Instance()->_isAdShow = true;
+  AdsManager::Instance()->ExpectFocusReturn();
 }
 
 void UIPopupPlatform::EndSignIn(bool success) {

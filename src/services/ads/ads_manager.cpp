@@ -38,6 +38,13 @@ void AdsManager::Init() {
   Ads().Initialize(Bind([this] { OnSdkConfiguration(Units().banner); }));
 }
 
+void AdsManager::OnApplicationFocus(bool focus) {
+  if (focus) return;
+  // Asked at every loss, so that a link's launch is told to this loss alone.
+  const bool isLent = Platform::Get().HasLentScreen();
+  _isAdShow = std::exchange(_isFocusReturnExpected, false) && isLent;
+}
+
 void AdsManager::OnSdkConfiguration(const std::string&) { AdsInit(); }
 
 void AdsManager::AdsInit() {
@@ -114,7 +121,8 @@ bool AdsManager::ShowAds(Result action) {
 
   _action = std::move(action);
   _isRewarded = false;
-  _isVideoPending = _isAdShow = _isAdPlayng = true;
+  _isVideoPending = _isAdPlayng = true;
+  ExpectFocusReturn();
   GameManager::Instance()->OnLoading();
   Ads().Show(Units().rewarded);
   return true;
@@ -129,7 +137,6 @@ void AdsManager::OnRewardedNotice(const AdNotice& notice) {
       return;
     case AdEvent::Closed:
       SwitchMusic(true);
-      _isAdShow = true;
       _isAdPlayng = false;
       StartRoutine(WaitCompleteAdsProc());
       return;

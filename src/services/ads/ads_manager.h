@@ -17,7 +17,8 @@ class AdsManager : public EngineSingleton<AdsManager> {
 
   /// An interstitial is on the screen.
   bool _adColonyFullBannerShow = false;
-  /// The next return of focus shows no interstitial. Set it before sending the player out of the game.
+  /// The focus has gone to something outside that the game sent the player to, so its return shows no interstitial and
+  /// pauses nothing. It is taken as the focus goes, and holds until it comes back.
   bool _isAdShow = false;
   /// A social-network login is under way.
   bool _isFacebookLoginProc = false;
@@ -27,6 +28,11 @@ class AdsManager : public EngineSingleton<AdsManager> {
   /// An ad has the screen: an interstitial until it is dismissed or fails, a video until its outcome is reported. The
   /// back key is the ad's then, and its seconds are no deal's play.
   bool IsAdOnScreen() const { return _adColonyFullBannerShow || _isVideoPending; }
+
+  /// The player is about to be sent out of the game: to a video, the store, a page, the share sheet or a sign-in. The
+  /// next loss of focus is theirs when something outside has the screen by then; a call that fails before anything
+  /// takes the screen leaves no mark.
+  void ExpectFocusReturn() { _isFocusReturnExpected = true; }
 
   /// Whether a rewarded video is loaded.
   bool GetAdReady() const;
@@ -55,6 +61,7 @@ class AdsManager : public EngineSingleton<AdsManager> {
   };
 
   void Init() override;
+  void OnApplicationFocus(bool focus) override;
 
   void Request(Requests& requests, const std::string& unit);
   bool TakeFocusTurn();
@@ -69,6 +76,7 @@ class AdsManager : public EngineSingleton<AdsManager> {
   Requests _interstitialRequests;
   Requests _rewardRequests;
   bool _isRewarded = false;
+  bool _isFocusReturnExpected = false;
   /// From `ShowAds` until its outcome is reported.
   bool _isVideoPending = false;
 };

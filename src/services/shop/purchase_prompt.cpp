@@ -20,7 +20,7 @@ void ConfirmPurchase(PURCHASE_KIND kind, std::string_view question) {
   AskMessage(GameText("infomation"), question, [kind](bool yes) {
     if (!yes) return;
     // The return from the store's sheet must not bring an interstitial.
-    AdsManager::Instance()->_isAdShow = true;
+    AdsManager::Instance()->ExpectFocusReturn();
     InappManager::Instance()->InappPurchase(kind);
   });
 }

@@ -194,7 +194,7 @@ void UIPopupShop::OnClickPurchase(PURCHASE_KIND kind) {
 
 void UIPopupShop::OnClickRestore() {
   if (GameManager::Instance()->IsNetworkConnected()) {
-    AdsManager::Instance()->_isAdShow = true;
+    AdsManager::Instance()->ExpectFocusReturn();
   } else {
     ShowNotice("check_network");
   }

@@ -21,9 +21,6 @@ namespace {
 constexpr int kDealsBetweenDoubleOffers = 3;
 constexpr int kLikePoints = 1000;
 
-/// The player is about to be sent out of the game, and shall come back to no interstitial.
-void ExpectFocusReturn() { AdsManager::Instance()->_isAdShow = true; }
-
 }  // namespace
 
 void StageManager::ClickPause() {
@@ -47,7 +44,7 @@ void StageManager::ClickFacebook() {
 
 void StageManager::ClickReview() {
   const Platform& platform = Platform::Get();
-  ExpectFocusReturn();
+  AdsManager::Instance()->ExpectFocusReturn();
   platform.links.Open(IngameUIController::Instance()->isMarlquay ? platform.settings.marlquayStoreUrl
                                                                  : platform.settings.quillmereStoreUrl);
 }
@@ -57,12 +54,12 @@ void StageManager::ClickRanking() {
     AskQuestion("check_network", {});
     return;
   }
-  ExpectFocusReturn();
+  AdsManager::Instance()->ExpectFocusReturn();
   SocialManager::Instance()->ShowLeaderBoard();
 }
 
 void StageManager::ClickAchieve() {
-  ExpectFocusReturn();
+  AdsManager::Instance()->ExpectFocusReturn();
   SocialManager::Instance()->ShowAchivement();
 }
 

@@ -48,7 +48,7 @@ Routine StageManager::ClickShareProc() {
   const char* boast = IngameUIController::Instance()->_isAgeClearShare ? "age_complete" : "city_build";
   const std::string message =
       Format("{0}\n{1}\n{2}", GameText(boast), GameManager::Instance()->_marketUrl, GameText("kestrelmoor_tag"));
-  AdsManager::Instance()->_isAdShow = true;
+  AdsManager::Instance()->ExpectFocusReturn();
   GeneralShare::Instance()->shareImageWithText(GameText("kestrelmoor"), message, _screenShot->GetTexture()->image);
 }
 
