@@ -76,7 +76,6 @@ void BringDueTimesIntoReach(PlayerState& state, DateTime now, TimeSpan freePoint
   // More than all the double-point rewards of a week add up to, and the most that its countdown shows.
   pullBack(state._doublePointTime, day);
   pullBack(state._freeCoinDelay, std::max(freePointLock, TimeSpan()));
-  pullBack(state._userVipPass.GetCurrentWeekendEventData().endTicks, TimeSpan::FromDays(7));
 }
 
 }  // namespace
