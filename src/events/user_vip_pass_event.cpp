@@ -28,10 +28,14 @@ void Claim(std::vector<bool>& claims, int index) {
   SavePlayerRecord();
 }
 
+DateTime SundayNightOf(DateTime monday) { return monday.AddDays(kDaysPerWeek).AddSeconds(-1); }
+
 void Repair(VipPassData& week) {
   week.isNormalRewardList.resize(VipPassData::kLevelCount);
   week.isVipRewardList.resize(VipPassData::kLevelCount);
   week._level = std::clamp(week._level, 1, VipPassData::kLevelCount);
+  // A week ends on the Sunday after its Monday, wherever a damaged record or an older load put its end.
+  week.endTicks = SundayNightOf(DateTime(week.startTicks)).Ticks();
 }
 
 }  // namespace
@@ -51,12 +55,13 @@ void VipPassData::StartWeek(DateTime during) {
 
   const DateTime monday = MondayOf(during);
   startTicks = monday.Ticks();
-  endTicks = monday.AddDays(kDaysPerWeek).AddSeconds(-1).Ticks();
+  endTicks = SundayNightOf(monday).Ticks();
 }
 
 bool VipPassData::IsValidEvent() const {
-  const std::int64_t now = Clock::LocalNow().Ticks();
-  return startTicks <= now && now < endTicks;
+  const DateTime thisMonday = MondayOf(Clock::LocalNow());
+  // Only a clock set back over a Monday brings the next week into the present one; a week further ahead is damage.
+  return thisMonday.Ticks() <= startTicks && startTicks <= thisMonday.AddDays(kDaysPerWeek).Ticks();
 }
 
 int VipPassData::AddGem(int exp) {
@@ -102,7 +107,14 @@ bool UserVipPassEvent::Init() {
     return false;
   }
   currentDataIndex = 1 - currentDataIndex;
-  GetCurrentWeekendEventData().Init();
+  VipPassData& next = GetCurrentWeekendEventData();
+  if (next.IsValidEvent()) {
+    // The clock has come back into the week that this slot keeps: it goes on as it was.
+    Repair(next);
+    SavePlayerRecord();
+  } else {
+    next.Init();
+  }
   return true;
 }
 

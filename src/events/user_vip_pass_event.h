@@ -17,7 +17,7 @@ struct VipPassData {
   static constexpr int kLevelCount = 10;
 
   std::int64_t startTicks = 0;  ///< Monday 00:00:00
-  std::int64_t endTicks = 0;    ///< Sunday 23:59:59
+  std::int64_t endTicks = 0;    ///< Sunday 23:59:59, the last second of the week
   int _gem = 0;                 ///< towards the next level
   int _level = 0;
   bool _hasVipPass = false;
@@ -29,6 +29,8 @@ struct VipPassData {
   /// Starts the present week in this slot, and saves.
   void Init();
   void StartWeek(DateTime during);
+  /// The week lasts until the Monday after it. One that has not begun yet, as when the clock is set back over its
+  /// Monday, is not over either.
   bool IsValidEvent() const;
 
   /// Raises the level by one at most, saving when it does. Returns the level.
@@ -57,7 +59,8 @@ struct UserVipPassEvent {
   int vipPurchaseCount = 0;
   bool isInit = false;
 
-  /// Repairs a damaged pass and rolls over into the present week. True, having saved, when a new week began.
+  /// Repairs a damaged pass and rolls over into the present week, which the other slot may still keep from before the
+  /// clock was set back. True, having saved, when the current slot changed.
   bool Init();
   /// Points an index that names no slot at the later week.
   void RepairIndex();

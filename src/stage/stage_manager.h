@@ -44,7 +44,10 @@ class StageManager : public SingletonBase<StageManager> {
   bool _onFocus = true;
   int _isShareClick = 0;
   bool _screenShotComplete = false;
+  /// The free points have a due time, which the countdown watches.
   bool _isCoinTimeCheck = false;
+  /// The free-point button shows its lock; it then refuses a tap too.
+  bool _isCoinLocked = false;
 
   // The targets of the daily missions at the player's mission level.
   int _missionPoint = 0;
@@ -100,6 +103,7 @@ class StageManager : public SingletonBase<StageManager> {
   // Countdowns (lobby/stage_countdowns.cpp).
   /// Locks the free-point button and starts its countdown, or unlocks it, as the record says.
   void CheckFreeCoinCharge();
+  void LockFreeCoin(bool locked);
   void SetEventTimeCheck(bool run) { _isEventTimeCheck = run; }
   void SetDoublePointTimeCheck(bool run) { _isDoubleTimeCheck = run; }
   void SetGemPassEndTime(std::int64_t ticks) { _gemPassEndTime = ticks; }
@@ -192,7 +196,7 @@ class StageManager : public SingletonBase<StageManager> {
   bool _isEventTimeCheck = false, _isDoubleTimeCheck = false;
   /// `_timeTime` at the last redraw of each countdown.
   float _coinFs = -1, _eventFs = -1, _doublePointFs = -1, _gemPassFs = -1;
-  std::int64_t _freeCoinEndTime = 0, _gemPassEndTime = 0;
+  std::int64_t _gemPassEndTime = 0;
   /// Free points that a ticket bought and made owed, not yet shown.
   int _freePointsBought = 0;
   RoutineHandle _springEventTimeCheckProc;

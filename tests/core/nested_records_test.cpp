@@ -52,5 +52,24 @@ TEST(GemPass, RollsOverOnceAndRepairsWithoutLosingTheWeek) {
   EXPECT_EQ(pass.GetCurrentWeekendEventData().isVipRewardList.size(), 10u);
 }
 
+TEST(GemPass, ATurnoverTakesUpThePresentWeekWhereTheOtherSlotKeepsIt) {
+  Game game(AtTitle());
+  UserVipPassEvent& pass = PlayerRecord()._userVipPass;
+  VipPassData& present = pass.GetCurrentWeekendEventData();
+  present._level = 5;
+  present.SetVipPass();
+  present.endTicks = DateTime(2031, 6, 1).Ticks();
+  // As an older game left the pass when the clock had been set back over the present week's Monday.
+  pass.currentDataIndex = 1 - pass.currentDataIndex;
+  pass.GetCurrentWeekendEventData().StartWeek(game.Now().AddDays(-7));
+
+  EXPECT_TRUE(pass.Init());
+  const VipPassData stored = game.StoredRecord()._userVipPass.GetCurrentWeekendEventData();
+  EXPECT_EQ(stored._level, 5);
+  EXPECT_TRUE(stored._hasVipPass);
+  EXPECT_EQ(DateTime(stored.endTicks), DateTime(2025, 3, 16, 23, 59, 59));
+  EXPECT_FALSE(pass.Init());
+}
+
 }  // namespace
 }  // namespace km

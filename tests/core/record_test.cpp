@@ -187,9 +187,6 @@ TEST_F(PlayerRecordLoad, ADueTimeComesNoFurtherAheadThanItsInterval) {
       {"share reward", [](CPlayerData& record) -> std::int64_t& { return record._shareCoinDelay; }, day},
       {"double points", [](CPlayerData& record) -> std::int64_t& { return record._doublePointTime; }, day},
       {"free points", [](CPlayerData& record) -> std::int64_t& { return record._freeCoinDelay; }, freePointLock},
-      {"gem-pass week",
-       [](CPlayerData& record) -> std::int64_t& { return record._userVipPass.GetCurrentWeekendEventData().endTicks; },
-       TimeSpan::FromDays(7)},
   };
   for (const auto& [load, loadWith] : kLoads) {
     CPlayerData record = game.StoredRecord();

@@ -226,5 +226,71 @@ TEST(GemPassTest, MondayEndsTheOpenPassAndARowLeftOverPaysNothing) {
   }
 }
 
+/// Level 5 with the VIP pass and its rewards claimed, in the week of the game's clock.
+void AtLevelFiveWithVip() {
+  VipPassData& week = CurrentPassWeek();
+  week._level = 5;
+  week.SetVipPass();
+  std::fill_n(week.isNormalRewardList.begin(), week._level, true);
+  std::fill_n(week.isVipRewardList.begin(), week._level, true);
+  SavePlayerRecord();
+}
+
+void ExpectLevelFiveWithVip(const Game& game, DateTime monday) {
+  const VipPassData week = game.StoredRecord()._userVipPass.GetCurrentWeekendEventData();
+  EXPECT_EQ(DateTime(week.startTicks), monday);
+  EXPECT_EQ(DateTime(week.endTicks), monday.AddDays(7).AddSeconds(-1));
+  EXPECT_EQ(week._level, 5);
+  EXPECT_TRUE(week._hasVipPass);
+}
+
+TEST(GemPassTest, TheWeeksLastSecondIsItsOwnAndMondayBeginsTheNextOnce) {
+  Game game({.now = kSundayNight.AddMinutes(-5)});
+  AtLevelFiveWithVip();
+  // The lobby looks at the week once a second; here every look falls into its last second.
+  const DateTime lastSecond = DateTime(2025, 3, 16, 23, 59, 59).AddSeconds(0.5);
+  for (int frame = 0; frame < 150; ++frame) {
+    game.SetClock(lastSecond);
+    game.Step();
+  }
+  EXPECT_EQ(game.TopPopup(), "");
+  ExpectLevelFiveWithVip(game, DateTime(2025, 3, 10));
+
+  game.Wait(1.5f);
+  EXPECT_EQ(game.AnswerNotice(), GameText("gempass_start"));
+  const VipPassData week = game.StoredRecord()._userVipPass.GetCurrentWeekendEventData();
+  EXPECT_EQ(DateTime(week.startTicks), DateTime(2025, 3, 17));
+  EXPECT_EQ(week._level, 1);
+  EXPECT_FALSE(week._hasVipPass);
+  game.Wait(3);
+  EXPECT_EQ(game.TopPopup(), "");
+}
+
+TEST(GemPassTest, AClockSetBackOverMondayKeepsTheWeekThatHasBegun) {
+  const DateTime monday(2025, 3, 17);
+  for (const bool relaunch : {false, true}) {
+    Game game({.now = monday.AddMinutes(5)});
+    AtLevelFiveWithVip();
+    // As a change of time zone does.
+    game.SetClock(monday.AddMinutes(-55));
+    if (relaunch) {
+      game.Relaunch();
+    } else {
+      TablePlayer(game).StartDeal();
+      game.Back();
+      game.Tap("ui_popup_pause/Done");
+    }
+    game.WaitForLobby();
+    game.Wait(2);
+    EXPECT_EQ(game.TopPopup(), "") << relaunch;
+    ExpectLevelFiveWithVip(game, monday);
+
+    game.SetClock(monday.AddSeconds(-2));
+    game.Wait(4);
+    EXPECT_EQ(game.TopPopup(), "") << relaunch;
+    ExpectLevelFiveWithVip(game, monday);
+  }
+}
+
 }  // namespace
 }  // namespace km

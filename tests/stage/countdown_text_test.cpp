@@ -26,6 +26,13 @@ TEST(CountdownText, ChangesItsUnitsAsTheEndNears) {
   EXPECT_EQ(LetterEventCountdown(Left(0, 7, 5, 0), kWords), "07h 05m");
 }
 
+// A lock of a day or more, as the settings may give, or the day that double points reach to.
+TEST(CountdownText, CountsWholeHoursPastADay) {
+  EXPECT_EQ(FreePointCountdown(Left(1, 0, 9, 0)), "24:09");
+  EXPECT_EQ(DoublePointCountdown(Left(1, 0, 0, 0), kWords), "X2 24h 0m");
+  EXPECT_EQ(DoublePointCountdown(Left(0, 23, 59, 59), kWords), "X2 23h 59m");
+}
+
 TEST(CountdownText, NeverGoesNegative) {
   const TimeSpan overdue = -Left(0, 2, 3, 4);
   EXPECT_EQ(FreePointCountdown(overdue), "00:00");

@@ -104,6 +104,27 @@ TEST(FreePoints, NeedThePlayersUnfinishedAge) {
   EXPECT_EQ(game.AnswerNotice(), "You earned 4000 points!");
 }
 
+TEST(FreePoints, AClockSetBackLocksTheOpenButtonAgainForNoMoreThanTheLock) {
+  Game game({.record = [](CPlayerData& record) {
+    AsOwnerOfNoAds(record);
+    record._freeCoinDelay = GameOptions().now.AddMinutes(-1).Ticks();
+  }});
+  game.Wait(1.1f);
+  EXPECT_TRUE(game.CanTap(kFreePoints));
+
+  game.SetClock(game.Now().AddHours(-1));
+  game.Wait(1.1f);
+  EXPECT_FALSE(game.CanTap(kFreePoints));
+  EXPECT_THAT(game.Text("AdsPoint/Lock/Label"), testing::AnyOf("30:00", testing::StartsWith("29:5")));
+  StageManager::Instance()->ClickAdsPoint();
+  EXPECT_EQ(game.TopPopup(), "");
+
+  game.AdvanceClock(TimeSpan::FromMinutes(30));
+  game.Wait(1.1f);
+  game.Tap(kFreePoints);
+  EXPECT_EQ(game.AnswerNotice(), "You earned 4000 points!");
+}
+
 TEST(LobbyButtons, ExplainWhatNeedsTheNetworkOrAVideo) {
   Game game({.record = InTheMiddleAges, .platform = [](Platform& platform) { platform.faults.adLoad = true; }});
   game.Tap(kFreePoints);
@@ -144,6 +165,40 @@ TEST(LobbyCountdowns, TakeTheirBadgesAwayAtTheEnd) {
   game.AdvanceClock(TimeSpan::FromHours(1));
   game.Wait(1.1f);
   EXPECT_FALSE(game.IsShown("Object/Event"));
+}
+
+TEST(LobbyCountdowns, AClockSetBackADayBringsTheirEndsWithinReachAsALaunchDoes) {
+  Game game({.record = [](CPlayerData& record) {
+    InTheMiddleAges(record);
+    record._freeCoinDelay = record._doublePointTime = GameOptions().now.AddMinutes(10).Ticks();
+  }});
+  game.Wait(1.1f);
+  EXPECT_THAT(game.Text("AdsPoint/Lock/Label"), testing::StartsWith("09:5"));
+  EXPECT_THAT(game.Text("DoubleTime"), testing::StartsWith("X2 09:5"));
+
+  game.SetClock(game.Now().AddDays(-1));
+  // The lock comes back to its half hour, the double points to a day; and the labels run down from there.
+  const auto expectWithinReach = [&] {
+    EXPECT_THAT(game.Text("AdsPoint/Lock/Label"), testing::AnyOf("30:00", testing::StartsWith("29:5")));
+    EXPECT_THAT(game.Text("DoubleTime"), testing::AnyOf("X2 24h 0m", "X2 23h 59m"));
+  };
+  game.Wait(1.1f);
+  expectWithinReach();
+  const CPlayerData stored = game.StoredRecord();
+  EXPECT_LE(DateTime(stored._freeCoinDelay), game.Now().AddMinutes(30));
+  EXPECT_LE(DateTime(stored._doublePointTime), game.Now().AddDays(1));
+  game.Relaunch();
+  game.WaitForLobby();
+  game.Wait(1.1f);
+  expectWithinReach();
+
+  game.AdvanceClock(TimeSpan::FromMinutes(29));
+  game.Wait(1.1f);
+  EXPECT_THAT(game.Text("AdsPoint/Lock/Label"), testing::StartsWith("00:"));
+  EXPECT_THAT(game.Text("DoubleTime"), testing::AnyOf("X2 23h 30m", "X2 23h 29m"));
+  game.AdvanceClock(TimeSpan::FromMinutes(1));
+  game.Wait(1.1f);
+  EXPECT_TRUE(game.CanTap(kFreePoints));
 }
 
 TEST(LobbyCountdowns, ANewGemPassWeekIsAnnouncedOnceTheScreenIsFree) {

@@ -309,5 +309,42 @@ TEST_F(ResultTest, WinsCountTowardsTodaysMissionsOnly) {
   EXPECT_EQ(game.Text("Mission/subject"), "3/[7A6161FF]3[-]");
 }
 
+TEST_F(ResultTest, AWinAfterMidnightCountsForTheNewDaysMissions) {
+  const DateTime midnight(2025, 3, 13);
+  Game& game = Start({}, [=](CPlayerData& record) {
+    record._dailyContinueWin = record._dailyTimeAttack = record._dailyWinsInARow = true;
+    // The win would finish yesterday's third mission.
+    record._currentDailyContinueWin = 1;
+    record._currentDailyTimeAttack = 3;
+    record._currentDailyWinsInARow = record._dailyMissionWinningStreakPoint = 2;
+  });
+  // Today's cards are taken, and those of tomorrow wait for the next day.
+  PlayerRecord().SetDailyTime(midnight.AddDays(1).Ticks());
+  game.SetClock(midnight.AddSeconds(-5));
+  Play(700);
+  game.SetClock(midnight.AddSeconds(6));
+  CardManager::Instance()->CheatComplete();
+  game.WaitUntil("the win's save", [&] { return game.StoredRecord()._winningStreakPoint == 1; });
+
+  const auto missions = [](const PlayerState& record) {
+    return std::tuple(DateTime(record._dailyMissionTime), record._dailyPoint, record._dailyContinueWin,
+                      record._dailyTimeAttack, record._dailyWinsInARow, record._currentDailyPoint,
+                      record._currentDailyContinueWin, record._currentDailyTimeAttack, record._currentDailyWinsInARow,
+                      record._dailyMissionWinningStreakPoint, record._isGetRewardDailyMission);
+  };
+  const CPlayerData won = game.StoredRecord();
+  EXPECT_EQ(DateTime(won._dailyMissionTime), midnight.AddDays(1));
+  EXPECT_EQ(won._dailyMissionWinningStreakPoint, 1);
+  EXPECT_EQ(won._currentDailyContinueWin, won._dailyContinueWin ? 1 : 0);
+  EXPECT_EQ(won._currentDailyTimeAttack, 0);
+  EXPECT_EQ(won._currentDailyWinsInARow, won._dailyWinsInARow ? 1 : 0);
+
+  Press("FirstBtns/NewGameBtn");
+  Pour();
+  Press("SecontBtns/Done");
+  game.WaitForLobby();
+  EXPECT_EQ(missions(game.StoredRecord()), missions(won));
+}
+
 }  // namespace
 }  // namespace km

@@ -6,7 +6,7 @@
 
 #include "base/clock.h"
 #include "base/date_time.h"
-#include "core/config/firebase_database_manager.h"
+#include "core/record/due_times.h"
 #include "core/record/play_data.h"
 
 namespace km {
@@ -65,18 +65,14 @@ void BringCountsIntoReach(PlayerState& state) {
   }
 }
 
-/// The game sets each due time at most its interval ahead. One further ahead, which only a damaged record or another
-/// device's clock gives, would lock its reward away for good, so it comes back to now plus the interval.
-void BringDueTimesIntoReach(PlayerState& state, DateTime now, TimeSpan freePointLock) {
-  const auto pullBack = [now](std::int64_t& due, TimeSpan interval) { due = std::min(due, (now + interval).Ticks()); };
+void BringDueTimesIntoReach(PlayerState& state, DateTime now) {
   const TimeSpan day = TimeSpan::FromDays(1);
-  pullBack(state._dailyTime, day);
-  pullBack(state._dailyMissionTime, day);
-  pullBack(state._shareCoinDelay, day);
-  // More than all the double-point rewards of a week add up to, and the most that its countdown shows.
-  pullBack(state._doublePointTime, day);
-  pullBack(state._freeCoinDelay, std::max(freePointLock, TimeSpan()));
-  pullBack(state._userVipPass.GetCurrentWeekendEventData().endTicks, TimeSpan::FromDays(7));
+  PullBackDueTime(state._dailyTime, now, day);
+  PullBackDueTime(state._dailyMissionTime, now, day);
+  PullBackDueTime(state._shareCoinDelay, now, day);
+  PullBackDueTime(state._doublePointTime, now, DoublePointReach());
+  // Before the title has read the settings, the built-in lock holds.
+  PullBackDueTime(state._freeCoinDelay, now, FreePointLock());
 }
 
 }  // namespace
@@ -119,8 +115,7 @@ void CPlayerData::MoveToData(PlayData& record) const {
   CPlayerData source = *this;
   source.BringIntoRange();
   BringCountsIntoReach(source);
-  // Before the title has read the settings, the built-in lock holds.
-  BringDueTimesIntoReach(source, Clock::LocalNow(), TimeSpan::FromMinutes(RemoteConfig()._freePointTime));
+  BringDueTimesIntoReach(source, Clock::LocalNow());
   source._saveTime = 0;
   const CEventStageInfo eventInfo = std::exchange(source._eventInfo, {});
 

@@ -32,6 +32,8 @@ class UIPopupDailyMission : public UIPopupBase {
 
   /// All three are done, and their reward is not taken.
   static bool IsRewardWaiting();
+  /// Draws a new day's missions once the last day has ended, and saves. True when it did.
+  static bool DailyInit();
 
   /// Which rows are done, and how many; counted from the record at every refresh.
   static inline EngineLocal<std::array<bool, kMissionsPerDay>> _missionClear;
@@ -42,7 +44,6 @@ class UIPopupDailyMission : public UIPopupBase {
   void OnOpenComplete() override;
   void CloseByBackKey() override { OnClickClose(); }
 
-  static bool DailyInit();
   static void NewMission();
   static void ChangeLabelColor();
   void ShowRow(int row, const Mission* mission);

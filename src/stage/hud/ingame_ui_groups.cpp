@@ -105,7 +105,7 @@ void IngameUIController::RefreshAdsPointButton() {
 }
 
 void IngameUIController::OnRewardAdLoadComplete(bool) {
-  if (_adsPointObj && !StageManager::Instance()->_isCoinTimeCheck) CheckFreeCoinTime(false);
+  if (_adsPointObj && !StageManager::Instance()->_isCoinLocked) CheckFreeCoinTime(false);
 }
 
 void IngameUIController::SwitchEventPausePopup(bool value) {

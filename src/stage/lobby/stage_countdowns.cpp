@@ -1,6 +1,7 @@
 #include "core/config/firebase_database_manager.h"
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
+#include "core/record/due_times.h"
 #include "core/ui/notices.h"
 #include "core/ui/ui_popup_base.h"
 #include "engine/time.h"
@@ -18,6 +19,13 @@ TimeSpan TimeUntil(std::int64_t ticks) { return DateTime(ticks) - GameManager::G
 
 TimeWords LocalTimeWords() { return {GameText("day"), GameText("hour"), GameText("min"), GameText("days_left")}; }
 
+/// Keeps a due time of the record within its interval, as a launch would, and stores it when it moved, so that a
+/// launch finds the same.
+std::int64_t KeptInReach(std::int64_t& due, TimeSpan interval) {
+  if (PullBackDueTime(due, GameManager::GetLocalTime(), interval)) SavePlayerRecord();
+  return due;
+}
+
 }  // namespace
 
 bool StageManager::IsRedrawDue(float& lastRedraw) const {
@@ -33,21 +41,25 @@ void StageManager::RunCountdowns() {
 }
 
 void StageManager::CheckFreeCoinCharge() {
-  _freeCoinEndTime = PlayerRecord()._freeCoinDelay;
-  _isCoinTimeCheck = _freeCoinEndTime != 0;
+  _isCoinTimeCheck = PlayerRecord()._freeCoinDelay != 0;
   _coinFs = Time::Now() - kRedrawSeconds;
-  IngameUIController::Instance()->CheckFreeCoinTime(_isCoinTimeCheck);
+  LockFreeCoin(_isCoinTimeCheck);
 }
 
+void StageManager::LockFreeCoin(bool locked) {
+  _isCoinLocked = locked;
+  IngameUIController::Instance()->CheckFreeCoinTime(locked);
+}
+
+// It goes on after the unlock, so that a clock set back locks the button again, as a launch would then.
 void StageManager::CoinTime() {
   if (!_isCoinTimeCheck || !IsRedrawDue(_coinFs)) return;
-  IngameUIController& ui = *IngameUIController::Instance();
-  const TimeSpan left = TimeUntil(_freeCoinEndTime);
-  ui.SetFreeCoinDelay(FreePointCountdown(left));
-  if (left.Ticks() > 1) return;
-  _isCoinTimeCheck = false;
-  ui.CheckFreeCoinTime(false);
-  SavePlayerRecord();
+  const TimeSpan left = TimeUntil(KeptInReach(PlayerRecord()._freeCoinDelay, FreePointLock()));
+  const bool isLocked = left.Ticks() > 1;
+  if (isLocked) IngameUIController::Instance()->SetFreeCoinDelay(FreePointCountdown(left));
+  if (isLocked == _isCoinLocked) return;
+  LockFreeCoin(isLocked);
+  if (!isLocked) SavePlayerRecord();
 }
 
 void StageManager::EventTime() {
@@ -65,7 +77,7 @@ void StageManager::EventTime() {
 void StageManager::DoublePointTime() {
   if (!_isDoubleTimeCheck || !IsRedrawDue(_doublePointFs)) return;
   IngameUIController& ui = *IngameUIController::Instance();
-  const TimeSpan left = TimeUntil(PlayerRecord()._doublePointTime);
+  const TimeSpan left = TimeUntil(KeptInReach(PlayerRecord()._doublePointTime, DoublePointReach()));
   ui.SetDoublePointItme(DoublePointCountdown(left, LocalTimeWords()));
   if (left.Ticks() > 0) return;
   _isDoubleTimeCheck = false;

@@ -16,10 +16,9 @@
 namespace km {
 
 bool StageManager::CanTakeFreePoints() const {
-  const bool isLocked = GameManager::GetLocalTime().Ticks() < PlayerRecord()._freeCoinDelay;
   // On the way to another tile the points would be dropped, or finish a building that nobody can tap.
   const UIVillage& village = *UIVillage::Instance();
-  return !isLocked && GameManager::Instance()->CAN_CLICK && village.RestsOnCurrentAge() &&
+  return !_isCoinLocked && GameManager::Instance()->CAN_CLICK && village.RestsOnCurrentAge() &&
          village.AgeUnderConstruction();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/motion/animation.h"
 #include "engine/scene/box_collider.h"
+#include "popups/daily/ui_popup_daily_mission.h"
 #include "popups/daily/ui_popup_reward.h"
 #include "popups/open_popup.h"
 #include "services/social/social_manager.h"
@@ -79,6 +80,8 @@ void IngameUIController::BookWin() {
   // The result only shows what is stored here. The streak reward is offered when the counting ends, and the village
   // takes the total after the OK.
   SecurePrefs::Transaction([&] {
+    // A deal that was won after midnight counts for the new day, whatever day it began on.
+    UIPopupDailyMission::DailyInit();
     CountWin(player);
     if (IsStreakMilestone(player._winningStreakPoint)) UIPopupReward::OweStreakReward();
     player._userAppsFlyerEnvet.AddClearCount();
