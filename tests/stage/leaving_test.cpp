@@ -279,6 +279,27 @@ TEST_F(LeavingTest, ACardStillInFlightAsTheDealIsLeftEarnsNothingMore) {
   }
 }
 
+TEST_F(LeavingTest, ALastCardThatLandsBehindTheRetrysInterstitialWinsNothing) {
+  Game& game = Start({STONE_AGE, 0, 0}, [](CPlayerData& record) { record._winningStreakPoint = 2; });
+  Play(0);
+  TablePlayer player(game);
+  player.BringToBrink();
+  RemoteConfig()._fullBannerCheckCount = 0;
+  game.TapAt(TablePlayer::Grip(TablePlayer::Card("H13")));
+  game.Step();
+  ASSERT_FALSE(TablePlayer::IsStill());
+  ChooseInPause("Retry");
+  game.WaitUntil("the retry's interstitial", [&] { return game.IsShown("AdCard"); });
+  game.Wait(1);
+  ASSERT_EQ(CardManager::Instance()->_upCardBaseList.size(), 52u) << "the king has landed";
+
+  WaitForDeal();
+  EXPECT_EQ(Stage()._gameStatus, GAME_STATUS::PLAY);
+  EXPECT_TRUE(CardManager::Instance()->_upCardBaseList.empty());
+  EXPECT_FALSE(game.IsShown("ResultPanel/popup"));
+  EXPECT_EQ(game.StoredRecord()._winningStreakPoint, 2);
+}
+
 TEST_F(LeavingTest, PointsThatFinishTheAgeLeadToTheNextInsteadOfANewDeal) {
   Game& game = Start({STONE_AGE, 8, 5500},
                      [](CPlayerData& record) { record._doublePointTime = GameOptions().now.AddHours(1).Ticks(); });

@@ -76,6 +76,15 @@ void CardManager::GameStart(bool isRestart) {
 
 void CardManager::ReTry() { StartBehindAd(&CardManager::RetryCallBack); }
 
+void CardManager::LeaveDeal(bool throughPause) {
+  _isInGame = false;
+  // A win that waits for the pause to close.
+  _finishProc.Stop();
+  StageManager::Instance()->CanSaveGame(false);
+  GameSaveData::DeleteData();
+  if (throughPause) _isGameRestartOrNewGameOrExit = true;
+}
+
 /// A start that a pause held gives way to the one that the pause chose.
 void CardManager::StartBehindAd(void (CardManager::*start)()) {
   _adGateProc.Stop();
@@ -225,7 +234,6 @@ void CardManager::OpenDeal() {
   _isCardShuffle = false;
   GameManager::Instance()->SetCanClick(true);
   StageManager::Instance()->SetGameGiveUp(false);
-  StageManager::Instance()->SettleScore(false);
   StageManager::Instance()->CanSaveGame(true);
 }
 
