@@ -22,6 +22,8 @@ class UIWidget;
 
 /// The preference that counts the letters dropped in the deal, as a decimal text.
 inline constexpr const char* kHolidayCountKey = "HOLIDAY_COUNT";
+/// The preference, 1 or absent, that keeps across a relaunch that the last deal was left through the pause popup.
+inline constexpr const char* kLeftThroughPauseKey = "HOLIDAY_LEFT_DEAL";
 
 /// Cards from the lowest up.
 using CardPile = std::vector<Ref<CCard>>;
@@ -198,7 +200,8 @@ class CardManager : public SingletonBase<CardManager> {
   bool _isInGame = false;
   /// Regaining focus does not pause the deal: a shuffle or a transfer runs.
   bool _noPause = false;
-  /// The last deal was left through the pause popup, which makes it no miss towards a certain letter.
+  /// The last deal was left through the pause popup, which makes it no miss towards a certain letter. Stored, so that a
+  /// close or a kill before the next deal does not make it one.
   bool _isGameRestartOrNewGameOrExit = false;
   bool _isNewGameCardChange = false;
   int _moveCount = 0;

@@ -250,6 +250,28 @@ TEST_F(SpringTest, TwoDealsPlayedWithoutALetterMakeTheNextCertainAndALeftOneIsNo
   EXPECT_FALSE(game.StoredRecord()._userHolidayEvent.IsPercent100);
 }
 
+TEST_F(SpringTest, ADealLeftThroughThePauseIsNoMissAfterARelaunchEither) {
+  TablePlayer table(game);
+  table.StartDeal();
+  game.Back();
+  game.Tap("ui_popup_pause/Done");
+  game.WaitForLobby();
+  game.Quit();
+  game.Relaunch();
+
+  table.StartDeal();
+  game.Back();
+  game.Tap("ui_popup_pause/Retry");
+  table.WaitForDeal();
+  game.Kill();
+  game.Relaunch();
+  game.WaitForLobby();
+
+  table.StartDeal();
+  EXPECT_EQ(game.StoredRecord()._userHolidayEvent.IsPercent100Count, 0);
+  EXPECT_FALSE(game.StoredRecord()._userHolidayEvent.IsPercent100);
+}
+
 TEST_F(SpringTest, AnIncompleteBoardPaysNothingAndCountsDown) {
   for (int letter = 1; letter < 24; ++letter) Letters().AddAlphabet(letter);
   game.Tap("SpringEvent");

@@ -36,7 +36,7 @@ void IngameUIController::OnPauseClosed(int choice) {
   if (choice == UIPopupPause::kResume) return;
   if (choice != UIPopupPause::kRetry) return ConfirmLeaving(choice == UIPopupPause::kQuit);
 
-  // Its points are dropped.
+  // Its points are dropped, and nothing but its end is stored.
   table.LeaveDeal(true);
   StopBonusBalloon();
   StageManager::Instance()->SetPause(false);

@@ -29,6 +29,7 @@ void RestartLetterEvent(bool lastDealWasLeft) {
   const bool noLetter =
       SecurePrefs::HasKey(kHolidayCountKey) && TryParseInt(SecurePrefs::GetString(kHolidayCountKey)).value_or(0) == 0;
   if (noLetter && !lastDealWasLeft) event.SetPercent100Count();
+  SecurePrefs::DeleteKey(kLeftThroughPauseKey);
   SecurePrefs::SetString(kHolidayCountKey, "0");
   SavePlayerRecord();
 }
@@ -82,7 +83,9 @@ void CardManager::LeaveDeal(bool throughPause) {
   _finishProc.Stop();
   StageManager::Instance()->CanSaveGame(false);
   GameSaveData::DeleteData();
-  if (throughPause) _isGameRestartOrNewGameOrExit = true;
+  if (!throughPause) return;
+  _isGameRestartOrNewGameOrExit = true;
+  SecurePrefs::SetInt(kLeftThroughPauseKey, 1);
 }
 
 /// A start that a pause held gives way to the one that the pause chose.
