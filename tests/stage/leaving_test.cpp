@@ -19,6 +19,14 @@ class LeavingTest : public VillageLoopTest {
     _game->WaitUntil("the pause to close", [this] { return _game->TopPopup() != "ui_popup_pause"; });
   }
 
+  /// However it came there, as by a back key in the frame in which the deal asked for its interstitial.
+  void PauseOverTheDealIn() {
+    _game->Tap("StartCheck");
+    _game->Wait(0.5f);
+    ASSERT_TRUE(CardManager::Instance()->_isCardShuffle) << "the cards still fly in";
+    Stage().SetPause(true);
+  }
+
   void AnswerStreakQuestion(Choice choice) {
     UIPopupBase& popup = _game->WaitForPopup("ui_popup_winningstreak");
     // The keeper's button spends it, and stores the leaving with it.
@@ -77,11 +85,7 @@ TEST_F(LeavingTest, EveryWayOutOfAPauseOverTheDealInEndsWithOpenGates) {
   for (const char* button : {"Retry", "NewGame", "Done"}) {
     SCOPED_TRACE(button);
     Game& game = Start();
-    game.Tap("StartCheck");
-    game.Wait(0.5f);
-    ASSERT_TRUE(CardManager::Instance()->_isCardShuffle) << "the cards still fly in";
-    // However it came there, as by a back key in the frame in which the deal asked for its interstitial.
-    Stage().SetPause(true);
+    PauseOverTheDealIn();
     game.Tap(fmt::format("ui_popup_pause/{}", button));
     game.Wait(1);
 
@@ -92,6 +96,21 @@ TEST_F(LeavingTest, EveryWayOutOfAPauseOverTheDealInEndsWithOpenGates) {
       WaitForDeal();
       EXPECT_EQ(Stage()._gameStatus, GAME_STATUS::PLAY);
     }
+  }
+}
+
+TEST_F(LeavingTest, ADealInLeftFromThePauseOpensNoDealBehindTheNextOnesInterstitial) {
+  for (const char* button : {"Retry", "NewGame"}) {
+    SCOPED_TRACE(button);
+    Game& game = Start();
+    PauseOverTheDealIn();
+    RemoteConfig()._fullBannerCheckCount = 0;
+    game.Tap(fmt::format("ui_popup_pause/{}", button));
+    game.WaitUntil("the next deal's interstitial", [&] { return game.IsShown("AdCard"); });
+    // Long enough for the left cards to have landed.
+    game.Wait(3);
+    EXPECT_FALSE(Stage()._canGameSave);
+    ExpectOpenGates(GAME_STATUS::PLAY);
   }
 }
 

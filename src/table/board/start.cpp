@@ -79,7 +79,9 @@ void CardManager::ReTry() { StartBehindAd(&CardManager::RetryCallBack); }
 
 void CardManager::LeaveDeal(bool throughPause) {
   _isInGame = false;
-  // A win that waits for the pause to close.
+  // Its cards still flying in, whose end would open the deal behind the next one's interstitial, and a win that waits
+  // for the pause to close.
+  _dealInProc.Stop();
   _finishProc.Stop();
   StageManager::Instance()->CanSaveGame(false);
   GameSaveData::DeleteData();
