@@ -233,7 +233,7 @@ void StageManager::SetScore(int delta) {
 }
 
 void StageManager::ScoreMove(int delta) {
-  if (!_isScoreSettled) SetScore(delta);
+  if (CardManager::Instance()->_isInGame) SetScore(delta);
 }
 
 void StageManager::ShowPoints(int value) {

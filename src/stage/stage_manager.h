@@ -33,7 +33,6 @@ class StageManager : public SingletonBase<StageManager> {
   GAME_KIND _gameKind = GAME_KIND::ONE;
   float _gameTime = 0;  ///< seconds
   int _point = 0;
-  bool _isScoreSettled = false;
   /// The snapshot that the stage started with, or an empty one.
   std::unique_ptr<GameSaveData> _gameSaveData;
   bool _canGameSave = false;
@@ -75,11 +74,9 @@ class StageManager : public SingletonBase<StageManager> {
   void StoreDeal();
   /// Adds to the points, which never fall below 0 this way.
   void SetScore(int delta);
-  /// A move's points, which a deal whose points are already owed or kept no longer takes: a card that was still in
-  /// flight when the player left lands after them.
+  /// A move's points, which a deal no longer in game does not take: a card that was still in flight when the player
+  /// left lands after its points were owed, kept or dropped.
   void ScoreMove(int delta);
-  /// The deal's points are owed or kept from here until the next deal opens.
-  void SettleScore(bool isSettled) { _isScoreSettled = isSettled; }
   // These two replace the points.
   void SetUndoScore(int value) { ShowPoints(value); }
   void SetBonusPoint(int value) { ShowPoints(value); }

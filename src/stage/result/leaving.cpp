@@ -15,7 +15,6 @@
 #include "stage/stage_manager.h"
 #include "stage/village/ui_village.h"
 #include "table/card_manager.h"
-#include "table/save/game_save_data.h"
 
 namespace km {
 
@@ -37,7 +36,8 @@ void IngameUIController::OnPauseClosed(int choice) {
   if (choice == UIPopupPause::kResume) return;
   if (choice != UIPopupPause::kRetry) return ConfirmLeaving(choice == UIPopupPause::kQuit);
 
-  table._isGameRestartOrNewGameOrExit = true;
+  // Its points are dropped, and nothing but its end is stored.
+  table.LeaveDeal(true);
   StopBonusBalloon();
   StageManager::Instance()->SetPause(false);
   ClickRetryAction(true);
@@ -74,7 +74,6 @@ void IngameUIController::ClickDoneWiningStreakYes(bool isInit) {
 void IngameUIController::LeaveDeal(FollowUp followUp, bool isStored) {
   StageManager& stage = *StageManager::Instance();
   // Not before: a player who answers the streak's warning by staying has not left the deal.
-  CardManager::Instance()->_isGameRestartOrNewGameOrExit = true;
   if (!isStored) StoreLeaving();
   StopBonusBalloon();
   ++GameManager::Instance()->_doublePointCount;
@@ -96,9 +95,7 @@ void IngameUIController::LeaveDeal(FollowUp followUp, bool isStored) {
 void IngameUIController::StoreLeaving() {
   StageManager& stage = *StageManager::Instance();
   SecurePrefs::Transaction([&] {
-    stage.CanSaveGame(false);
-    stage.SettleScore(true);
-    GameSaveData::DeleteData();
+    CardManager::Instance()->LeaveDeal(true);
     if (UIVillage::Instance()->IsClearAge()) {
       KeepBestScore(stage._point);
     } else {
