@@ -124,6 +124,30 @@ TEST(PairGameTest, AnUntakenRewardSurvivesACrashAndIsPaidOnce) {
   EXPECT_NEAR((DateTime(game.StoredRecord()._doublePointTime) - game.Now()).TotalMinutes(), 30, 1);
 }
 
+TEST(PairGameTest, AWonBoardIsStoredWithFullHeartsWheneverTheGameEndsAfterItsLastPair) {
+  // In the frame of the last pair, during the wave over the cards, and on the result.
+  const std::pair<float, bool> ends[] = {{0, true}, {2, false}, {5, true}};
+  for (const auto& [after, kills] : ends) {
+    SCOPED_TRACE(fmt::format("{} {} s after the last pair", kills ? "killed" : "closed", after));
+    EventGame event(1);
+    Game& game = event.game;
+    event.player.StartBoard();
+    event.player.TurnWrongPair();
+    event.player.TurnWrongPair();
+    ASSERT_EQ(event.Progress(), std::pair(1, 1));
+    while (!PairsPlayer::Hidden().empty()) event.player.TurnPair();
+    game.Wait(after);
+    kills ? game.Kill() : game.Quit();
+
+    game.Relaunch();
+    EXPECT_EQ(event.Progress(), std::pair(2, 3));
+    game.WaitForLobby();
+    event.player.OpenLobby();
+    event.player.StartBoard();
+    EXPECT_EQ(event.HeartsShown(), 3);
+  }
+}
+
 TEST(PairGameTest, AFailedStageGoesOnForThreeVideosAndThenFallsBackToItsChaptersStart) {
   EventGame event(10);
   Game& game = event.game;

@@ -94,6 +94,8 @@ void EventCardManager::OpenClear() {
 
   if (endsChapter && _setItemCount > 0) ChapterReward::Earn(_stageIndex.Chapter());
   PlayerRecord().SetEventStage(_stageIndex.Next().index);
+  // Every way out of a won board refills the hearts, and an end before it must find them refilled as well.
+  PlayerRecord().SetEventHeart(CEventStageInfo::kMaxHearts);
   SavePlayerRecord();
 }
 
