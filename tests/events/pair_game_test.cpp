@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/database.h"
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
 #include "core/pool/object_pool.h"
@@ -178,6 +179,30 @@ TEST(PairGameTest, AFailedStageGoesOnForThreeVideosAndThenFallsBackToItsChapters
   event.player.StartBoard();
   EXPECT_EQ(SecurePrefs::GetInt(kEventContinuesKey), 3);
   EXPECT_EQ(event.HeartsShown(), 3);
+}
+
+TEST(PairGameTest, AContinueStoresItsHeartAndUsesUpItsVideoTogether) {
+  EventGame event(5);
+  Game& game = event.game;
+  event.player.StartBoard();
+  ASSERT_EQ(SecurePrefs::GetInt(kEventContinuesKey), 3);
+  event.player.Lose();
+  // The count of continues cannot reach the disk, as when the game ends just before it would.
+  Database prefs(game.Folder() / "prefs.db");
+  const std::string trigger = fmt::format(
+      "CREATE TRIGGER full BEFORE INSERT ON prefs WHEN NEW.key LIKE '{}%' BEGIN SELECT RAISE(FAIL, 'disk full'); END",
+      kEventContinuesKey);
+  prefs.Execute(trigger.c_str());
+  game.Tap("EventResult/Video");
+  event.player.WatchVideo();
+  game.Kill();
+  prefs.Execute("DROP TRIGGER full");
+
+  game.Relaunch();
+  const int heartsBought = event.Progress().second;
+  const int continuesUsed = 3 - SecurePrefs::GetInt(kEventContinuesKey);
+  EXPECT_EQ(heartsBought, continuesUsed);
+  EXPECT_EQ(event.Progress().first, 5);
 }
 
 TEST(PairGameTest, WithContinuesNeverCountedOnlyTheSecondChanceOffersAVideoAndOnlyOnline) {

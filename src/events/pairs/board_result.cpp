@@ -144,9 +144,12 @@ void EventCardManager::ClickAdsOneMoreTime() {
 }
 
 void EventCardManager::OneMoreProc() {
-  PlayerRecord().SetEventHeart(1);
-  SavePlayerRecord();
-  SecurePrefs::SetInt(kEventContinuesKey, SecurePrefs::GetInt(kEventContinuesKey) - 1);
+  // The heart that the video bought and the continue that it used up reach the disk together, or neither does.
+  SecurePrefs::Transaction([] {
+    PlayerRecord().SetEventHeart(1);
+    SecurePrefs::SetInt(kEventContinuesKey, SecurePrefs::GetInt(kEventContinuesKey) - 1);
+    SavePlayerRecord();
+  });
   _audioSource->Stop();
   FadeMusic(true);
   _resultObj->SetActive(false);
