@@ -2,6 +2,7 @@
 #include "core/data/data_manager.h"
 #include "core/pool/object_pool.h"
 #include "core/sound/sound_manager.h"
+#include "events/ui_event.h"
 #include "stage/effects/move_cloud.h"
 #include "stage/result/result_bonus.h"
 #include "stage/village_fixture.h"
@@ -433,6 +434,41 @@ TEST_F(VillageTest, TheMissionsDoNotOpenOnTheWayToANewAge) {
   game.WaitUntil("the new age", [] { return Now().age == MIDDLE_AGE; });
   game.Tap("BottomPanel/FbLike");
   EXPECT_EQ(game.TopPopup(), "");
+}
+
+TEST_F(VillageTest, NeitherTheSettingsNorTheShopOpenOnTheWayToANewAge) {
+  Game& game = Start({STONE_AGE, 8, 5999});
+  WinAndPour(100);
+  Press("SecontBtns/Done");
+  game.WaitUntil("the new age", [] { return Now().age == MIDDLE_AGE; });
+  for (const char* button : {"TopInfoPanel/Config", "BottomPanel/Shop"}) {
+    ASSERT_FALSE(GameManager::Instance()->CAN_CLICK);
+    game.Tap(button);
+    EXPECT_EQ(game.TopPopup(), "") << button;
+  }
+}
+
+TEST_F(VillageTest, APopupClosedOverTheEventsLobbyOpenedBeneathItLeavesTheLobbyItsStatus) {
+  Game& game = Start();
+  for (const auto& [button, popup] :
+       {std::pair("TopInfoPanel/Config", "ui_popup_config"), std::pair("BottomPanel/Shop", "ui_popup_shop")}) {
+    SCOPED_TRACE(popup);
+    game.Tap(button);
+    game.WaitForPopup(popup);
+    // As the lobby's notices open it.
+    UIEvent::Instance()->OpenPopup();
+    game.Back();
+    game.WaitForNoPopup();
+    EXPECT_EQ(Stage()._gameStatus, GAME_STATUS::POPUP);
+    EXPECT_TRUE(game.IsShown("EventLobby/Play"));
+
+    // The back key closes the event's lobby, and asks nothing.
+    game.Back();
+    game.Step(2);
+    EXPECT_EQ(game.TopPopup(), "");
+    EXPECT_FALSE(game.IsShown("EventLobby/Play"));
+    EXPECT_EQ(Stage()._gameStatus, GAME_STATUS::LOBBY);
+  }
 }
 
 TEST_F(VillageTest, AnEarlierAgeBringsItsMusicBoardAndBestScore) {
