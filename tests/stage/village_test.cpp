@@ -275,7 +275,7 @@ TEST_F(VillageTest, AFinishedAgeIsStoredBeforeItIsReported) {
 }
 
 TEST_F(VillageTest, NewlyReleasedAgesAreAnnouncedAfterTheResult) {
-  Game& game = Start({MIDDLE_AGE, -1, 0}, [](CPlayerData& record) { record._selectedAgeKind = STONE_AGE; });
+  Game& game = Start({MIDDLE_AGE, 0, 0}, [](CPlayerData& record) { record._selectedAgeKind = STONE_AGE; });
   PlayerRecord().SetAgeCount(2);
   Win(100);
   Press("FirstBtns/NewGameBtn");
