@@ -198,7 +198,8 @@ TEST(PairGameTest, AContinueStoresItsHeartAndUsesUpItsVideoTogether) {
   game.Kill();
   prefs.Execute("DROP TRIGGER full");
 
-  game.Relaunch();
+  // As the kill left them, before a launch leaves a lost board.
+  game.Launch();
   const int heartsBought = event.Progress().second;
   const int continuesUsed = 3 - SecurePrefs::GetInt(kEventContinuesKey);
   EXPECT_EQ(heartsBought, continuesUsed);
