@@ -260,6 +260,21 @@ void StageManager::SetEventPause(bool on) {
   Freeze(on);
 }
 
+HeldGameStatus StageManager::HoldGameStatus(GAME_STATUS status) {
+  HeldGameStatus held{_gameStatus, _statusChanges};
+  SetGameStatus(status);
+  held.changesSet = _statusChanges;
+  return held;
+}
+
+bool StageManager::GiveGameStatusBack(const HeldGameStatus& held) {
+  if (_statusChanges != held.changesSet) return false;
+  _gameStatus = held.found;
+  // So that a popup beneath, which held the status first, gives back what it found too.
+  _statusChanges = held.changesFound;
+  return true;
+}
+
 void StageManager::Freeze(bool frozen) {
   _isPause = frozen;
   if (frozen) PlayEffect(AUDIOCLIP::POPUP);

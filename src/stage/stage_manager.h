@@ -59,7 +59,16 @@ class StageManager : public SingletonBase<StageManager> {
   StageManager();
   ~StageManager() override;
 
-  void SetGameStatus(GAME_STATUS status) { _gameStatus = status; }
+  void SetGameStatus(GAME_STATUS status) {
+    _gameStatus = status;
+    ++_statusChanges;
+  }
+
+  /// Sets the status of a screen that lies over the stage, and notes what it found there.
+  HeldGameStatus HoldGameStatus(GAME_STATUS status);
+  /// Puts back what the hold found, as if it had never set its own status, unless another screen has set one since,
+  /// as the event's lobby does when it opens beneath a popup: that status stays. True when given back.
+  bool GiveGameStatusBack(const HeldGameStatus& held);
   void SetLevelData();
   void LoadAgeObj(bool checkUpdate);
   /// Greets the player in the lobby: with the news of ages that a release has added, or else with the daily popups.
@@ -204,6 +213,8 @@ class StageManager : public SingletonBase<StageManager> {
 
   Ref<UITexture> _screenShot;
   Ref<UISprite> _directSpr;
+
+  int _statusChanges = 0;
 };
 
 }  // namespace km

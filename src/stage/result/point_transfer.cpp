@@ -145,6 +145,8 @@ Routine IngameUIController::FillProc(int point) {
     if (dropsRest) OwedToVillage().Pay(point - poured);
     Routine pass = FillPassProc(tile, point, left, poured);
     co_await pass;
+    // Stored before the tap that celebrates the building, and before the age that it may finish is reported.
+    SavePlayerRecord();
     if (left == 0) break;
     point = left;
     need = tile->SetLevelupAge();
@@ -159,7 +161,6 @@ Routine IngameUIController::FillProc(int point) {
     SwitchAgeClear(true, tile->Title());
     _isAgeClear = _isAgeClearShare = true;
   }
-  SavePlayerRecord();
   while (!_isFlyingPointEnd) co_await NextFrame{};
 }
 
