@@ -221,6 +221,9 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   void ClickNewGameAction(bool);
   void ClickDoneAction(bool);
   void ClickRetryAction(bool);
+  /// Doubles the deal's points, in the save that stores what paid for it. Those of a deal that has been left are owed
+  /// already, and so are the ones that double them; a deal still played stores its raised score, which its end owes.
+  void DoubleDealPoints();
   /// Pours the deal's points and deals again, after a change of the draw mode.
   void StartEarlyPointProc();
   void StartNewGameCardChangeAction(bool) { ClickNewGameAction(true); }

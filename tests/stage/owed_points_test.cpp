@@ -346,6 +346,79 @@ TEST_F(OwedPointsTest, TheDoublingOfANoAdsOwnerIsDroppedWithTheRestWhenTheWinFin
   EXPECT_EQ(Stored(), (Progress{MIDDLE_AGE, -1, 0}));
 }
 
+TEST_F(OwedPointsTest, ADoublingOfADealStillPlayedIsOwedOnceWithTheDeal) {
+  // 500 points doubled to 1000. Won in draw three, they earn a bonus of 200.
+  const struct {
+    const char* end;
+    std::function<void()> leave;
+    Progress poured;
+  } cases[] = {
+      {"the change of the draw mode",
+       [this] {
+         _game->Tap("ui_popup_onecard_change/NewGameBtn");
+         WaitForEarlyPoints();
+       },
+       {STONE_AGE, 0, 1000}},
+      {"leaving the deal later",
+       [this] {
+         _game->Tap("ui_popup_onecard_change/Cancel");
+         _game->Tap("TopInfoPanel/Pause");
+         _game->Tap("ui_popup_pause/NewGame");
+         WaitForEarlyPoints();
+       },
+       {STONE_AGE, 0, 1000}},
+      {"winning the deal",
+       [this] {
+         _game->Tap("ui_popup_onecard_change/Cancel");
+         CardManager::Instance()->CheatComplete();
+         WaitForButton("FirstBtns/NewGameBtn");
+       },
+       {STONE_AGE, 0, 1200}},
+      {"an undo, which does not take the doubling back, and the change",
+       [this] {
+         _game->Tap("ui_popup_onecard_change/Cancel");
+         TablePlayer(*_game).Use("Undo");
+         EXPECT_EQ(Stage()._point, 1000);
+         Stage().OpenClickGameMode();
+         _game->Tap("ui_popup_onecard_change/NewGameBtn");
+         WaitForEarlyPoints();
+       },
+       {STONE_AGE, 0, 1000}},
+      {"a kill, and the change in the deal brought back",
+       [this] {
+         _game->Kill();
+         _game->Relaunch();
+         WaitForDeal();
+         EXPECT_EQ(Stage()._point, 1000);
+         Stage().OpenClickGameMode();
+         _game->Tap("ui_popup_onecard_change/NewGameBtn");
+         WaitForEarlyPoints();
+       },
+       {STONE_AGE, 0, 1000}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.end);
+    Start({STONE_AGE, -1, 0}, [](CPlayerData& record) {
+      NoStreak(record);
+      ChangesDrawModeFreely(record);
+      record._rewardVideoSkipCount = 2;
+    });
+    Play(500);
+    // A card drawn, which an undo can take back.
+    TablePlayer(*_game).Draw();
+    GameManager::Instance()->_doublePointCount = 3;
+    Stage().OpenClickGameMode();
+    _game->Tap("ui_popup_doublepoint/VideoSkip");
+    _game->WaitForPopup("ui_popup_onecard_change");
+    EXPECT_EQ(Stage()._point, 1000);
+    row.leave();
+    EndAndPourOnRelaunch(End::kKill);
+    EXPECT_EQ(Stored(), row.poured);
+    EXPECT_EQ(_game->StoredRecord()._rewardVideoSkipCount, 1);
+    ExpectNothingOwed();
+  }
+}
+
 TEST_F(OwedPointsTest, PointsPouredOutsideAWinCountOnceTowardsTheDailyPointMission) {
   const struct {
     const char* source;
