@@ -206,6 +206,8 @@ class StageManager : public SingletonBase<StageManager> {
   /// Free points that a ticket bought and made owed, not yet shown.
   int _freePointsBought = 0;
   RoutineHandle _springEventTimeCheckProc;
+  /// Takes the share picture and opens the sheet, which then covers the screen.
+  RoutineHandle _shareProc;
 
   RoutineHandle _camShake;
   Vec3 _cameraRest{0};

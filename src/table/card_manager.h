@@ -54,6 +54,9 @@ class CardManager : public SingletonBase<CardManager> {
   // The snapshot (snapshot.cpp).
   /// The board's part of a snapshot. While a move is under way, it is the board as it last lay still.
   GameSaveData SettledBoard() const;
+  /// Adds points to the deal's score that no undo takes back, as a doubling does. The board of a move under way has
+  /// them too.
+  void AddLastingPoints(int points);
   /// Rebuilds the deal of StageManager's snapshot.
   void LoadPreSavedGame() { StartSavedGame(); }
 

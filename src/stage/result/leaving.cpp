@@ -105,6 +105,21 @@ void IngameUIController::StoreLeaving() {
   });
 }
 
+void IngameUIController::DoubleDealPoints() {
+  StageManager& stage = *StageManager::Instance();
+  const int points = stage._point;
+  SecurePrefs::Transaction([&] {
+    if (stage._isScoreSettled) {
+      OweEarlyPoints(points, false);
+      stage.SetScore(points);
+    } else {
+      CardManager::Instance()->AddLastingPoints(points);
+      stage.StoreDeal();
+    }
+    SavePlayerRecord();
+  });
+}
+
 void IngameUIController::PourAndThen(FollowUp followUp) {
   if (StageManager::Instance()->_point <= 0) return EalryUpdateItem(std::bind_front(followUp, this));
   StartRoutine(EarlyPointProc(std::bind_front(followUp, this), false, false));

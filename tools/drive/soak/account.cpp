@@ -198,6 +198,7 @@ void Account::WatchWin(const Holding& now) {
                           .streakBasePercent = RemoteConfig()._winningBonusCount,
                           .doubled = win.pours && ui._isPointDouble})
                     .Total();
+    win.earned = win.pours ? win.total * (PlayerRecord()._isNoBanner ? 2 : 1) : 0;
     _journal.Reach("account", "wins");
     _journal.Note(fmt::format("  account: a deal won with {} on the table in {:.0f} s, which earns {}{}", stage._point,
                               stage._gameTime, win.total, win.pours ? "" : " for the best score alone"));
@@ -227,9 +228,9 @@ void Account::WatchWin(const Holding& now) {
 void Account::BookWin(Win& win, const Holding& now) {
   win.isBooked = true;
   const std::int64_t rise = now.points - win.pointsBefore;
-  if (rise != (win.pours ? win.total : 0)) {
+  if (rise != win.earned) {
     Fail(fmt::format("the deal won at frame {} earns {}, but the village and the points owed rose by {}", win.frame,
-                     win.pours ? win.total : 0, rise));
+                     win.earned, rise));
   }
   // Missions taken from the record in this same frame have it already, or have lost it to a new period.
   if (!_isMissionRebased) CountWinInMissions(win, PlayerRecord());
@@ -314,7 +315,7 @@ void Account::AuditPoints(const Holding& stored, const PlayerState& record, bool
                        isDealBack ? "back, and counted too" : "neither counted nor back"));
     }
     if (isCounted) {
-      expected += win.pours ? win.total : 0;
+      expected += win.earned;
       CountWinInMissions(win, record);
     }
   } else if (_attempt.win && isDealBack) {

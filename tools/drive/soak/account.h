@@ -60,6 +60,9 @@ class Account {
     std::int64_t frame = 0;
     int total = 0;
     bool pours = false;
+    /// What the village and the points owed gain by it: nothing in a finished age, and the total twice over for the
+    /// owner of no-ads, whose doubling comes unasked.
+    int earned = 0;
     std::int64_t pointsBefore = 0;
     float seconds = 0;
     bool isBooked = false, isShown = false;
