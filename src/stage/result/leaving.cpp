@@ -109,7 +109,8 @@ void IngameUIController::DoubleDealPoints() {
   StageManager& stage = *StageManager::Instance();
   const int points = stage._point;
   SecurePrefs::Transaction([&] {
-    if (stage._isScoreSettled) {
+    // A deal that has been left has its points owed already; one still in game owes them, raised, at its end.
+    if (!CardManager::Instance()->_isInGame) {
       OweEarlyPoints(points, false);
       stage.SetScore(points);
     } else {
