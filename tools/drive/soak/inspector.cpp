@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cctype>
+#include <limits>
 #include <numeric>
 
+#include "core/config/firebase_database_manager.h"
 #include "core/game_manager.h"
 #include "core/storage/secure_prefs.h"
 #include "core/ui/ui_popup_base.h"
@@ -18,9 +22,15 @@
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
 #include "table/card_manager.h"
+#include "widgets/ui_label.h"
 
 namespace km::soak {
 namespace {
+
+/// Popups that give the stage the status POPUP while they are open.
+constexpr std::array kStageHoldingPopups = {"ui_popup_config",        "ui_popup_dailymission", "ui_popup_daily",
+                                            "ui_popup_reward",        "ui_popup_holidayevent", "ui_popup_luckybag",
+                                            "ui_popup_onecard_change"};
 
 /// Longer than any presentation that closes the gates: the longest, a move to the next age, takes about five seconds.
 constexpr int kHeldFrames = 500;
@@ -109,6 +119,53 @@ bool TakesInput(GAME_STATUS status) {
          Time::Scale() == 1 && Engine::Current().HasFocus();
 }
 
+bool IsStageHeldByScreen() {
+  for (int index = 0; index < UIPopupBase::PopupCount(); ++index) {
+    const UIPopupBase& popup = *UIPopupBase::CurrentPopupIndex(index);
+    if (!popup.IsClosed() && std::ranges::count(kStageHoldingPopups, popup.popupTagName) > 0) return true;
+  }
+  return IsEventLobbyShowing("Lobby");
+}
+
+/// The numbers of a label in order, such as 1 and 35 of "01:35".
+std::vector<std::int64_t> NumbersIn(std::string_view text) {
+  std::vector<std::int64_t> numbers;
+  bool isInNumber = false;
+  for (const char c : text) {
+    const bool isDigit = std::isdigit(static_cast<unsigned char>(c));
+    if (isDigit && !isInNumber) numbers.push_back(0);
+    if (isDigit) numbers.back() = numbers.back() * 10 + (c - '0');
+    isInNumber = isDigit;
+  }
+  return numbers;
+}
+
+/// A label is drawn within a second of being shown.
+constexpr int kUndrawnFrames = 75;
+constexpr std::int64_t kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
+
+/// The seconds that a label reads, to its precision; -1 for a text that is no countdown.
+std::int64_t SecondsLeft(int form, std::string_view text) {
+  const bool hasColon = text.find(':') != std::string_view::npos;
+  // "X2" comes first.
+  if (form == 1 && text.starts_with("X2")) text.remove_prefix(2);
+  const std::vector<std::int64_t> n = NumbersIn(text);
+  const auto at = [&n](size_t index) { return index < n.size() ? n[index] : 0; };
+  if (n.empty()) return -1;
+  switch (form) {
+    // The soak's configuration keeps the lock under an hour, which reads in minutes and seconds.
+    case 0:
+      return at(0) * kMinute + at(1);
+    case 1:
+      return hasColon ? at(0) * kMinute + at(1) : at(0) * kHour + at(1) * kMinute;
+    case 2:
+      return text.find('-') != std::string_view::npos ? at(0) * kDay : at(0) * kHour + at(1) * kMinute;
+    // A begun day counts as a whole one.
+    default:
+      return hasColon ? at(0) * kHour + at(1) * kMinute + at(2) : (at(0) - 1) * kDay;
+  }
+}
+
 }  // namespace
 
 void Inspector::Watch() {
@@ -117,7 +174,9 @@ void Inspector::Watch() {
   CountScreens();
   if (!stage) return;
   ExpectScreensAgree(*stage);
+  ExpectStatusAgrees(*stage);
   ExpectNothingHeld(*stage);
+  ExpectCountdownsRunDown();
 
   PlayData& record = PlayerRecord();
   const VipPassData& pass = record._userVipPass.GetCurrentWeekendEventData();
@@ -203,6 +262,68 @@ void Inspector::ExpectScreensAgree(const StageManager& stage) {
   ExpectBrief("a deal runs under the pause", status == PLAY && UIPopupBase::GetPopupTagName("ui_popup_pause"));
   ExpectBrief("the shop is gone but holds the stage", isBare && status == SHOP);
   ExpectBrief("a popup is open twice", IsAnyPopupDoubled());
+}
+
+void Inspector::ExpectStatusAgrees(const StageManager& stage) {
+  using enum GAME_STATUS;
+  const CardManager& table = *CardManager::Instance();
+  const GAME_STATUS status = stage._gameStatus;
+  const bool isBare = UIPopupBase::PopupCount() == 0 && !IsEventLobbyShowing("Lobby");
+  ExpectBrief("the lobby's status under a screen that holds the stage", status == LOBBY && IsStageHeldByScreen());
+  // A deal may wait for its interstitial before its cards are dealt.
+  ExpectBrief("the status of play with no deal",
+              status == PLAY && table._wholeCardList.empty() && !stage._gameGiveUp && Engine::Current().HasFocus());
+  ExpectBrief("the status of a popup with none open", status == POPUP && isBare && !table.flyingSpriteObj);
+}
+
+void Inspector::ExpectCountdownsRunDown() {
+  const std::int64_t clock = GameManager::GetLocalTime().Ticks();
+  const bool isClockBack = clock < _lastClock;
+  _lastClock = clock;
+  for (Countdown& countdown : _countdowns) ReadCountdown(countdown, isClockBack);
+}
+
+/// A label counts down while the clock runs forward, and never from more than its interval. It starts afresh when it
+/// is shown again, when the clock is set back, or when the time it counts to is set anew.
+void Inspector::ReadCountdown(Countdown& countdown, bool isClockBack) {
+  if (!countdown.node) countdown.node = _game.TryFind(countdown.path);
+  const Node* node = countdown.node.Get();
+  if (!node || !node->IsActive()) {
+    countdown.isAfresh = true;
+    return;
+  }
+  const PlayData& record = PlayerRecord();
+  using enum Countdown::Form;
+  const std::int64_t due = countdown.form == kFreePoints     ? record._freeCoinDelay
+                           : countdown.form == kDoublePoints ? record._doublePointTime
+                                                             : 0;
+  const std::string& text = node->Get<UILabel>()->Text();
+  countdown.isAfresh |= due != countdown.due || isClockBack;
+  countdown.due = due;
+  if (text == countdown.text) return;
+  const std::int64_t left = SecondsLeft(countdown.form, text);
+  // Drawn within a second of being shown.
+  ExpectBrief(countdown.blank, left < 0, kUndrawnFrames);
+  if (left < 0) return;
+  const RemoteSettings& config = RemoteConfig();
+  // The card event's badge counts to the end of the configured window, which need not be one that contains the clock.
+  const std::int64_t interval =
+      countdown.form == kFreePoints     ? config._freePointTime * kMinute
+      : countdown.form == kDoublePoints ? kDay
+      : countdown.form == kLetters
+          ? (record._userHolidayEvent.endTick - record._userHolidayEvent.startTick) / TimeSpan::FromSeconds(1).Ticks()
+          : std::numeric_limits<std::int64_t>::max();
+  if (left > interval) {
+    throw HarnessError(fmt::format("the countdown \"{}\" at {} reads {} s, more than its interval of {} s", text,
+                                   countdown.path, left, interval));
+  }
+  if (left > countdown.left && !countdown.isAfresh) {
+    throw HarnessError(fmt::format("the countdown at {} counts up from \"{}\" to \"{}\" while the clock runs forward",
+                                   countdown.path, countdown.text, text));
+  }
+  countdown.text = text;
+  countdown.left = left;
+  countdown.isAfresh = false;
 }
 
 void Inspector::CountScreens() {
