@@ -124,6 +124,7 @@ void Account::Look() {
   if (!stage || !UIVillage::Existing() || !CardManager::Existing() || !IngameUIController::Existing()) return;
   if (UIPopupBase::GetPopupTagName("ui_popup_cheat")) _isBlind = true;
   const bool isFirst = std::exchange(_isFirstWatch, false);
+  _hasLooked = true;
   if (isFirst) {
     ReadAgeTable();
     ReadPassTable();
@@ -166,22 +167,19 @@ void Account::WatchAttempt(const Holding& now) {
     _journal.Note(fmt::format("  account: a deal begins ({} moves, {} shuffles)", std::get<1>(key), std::get<0>(key)));
   }
   _attempt.isLive = table._isInGame && stage._canGameSave;
-  if (!isNew && _attempt.key) {
-    const int shuffles = std::get<0>(*_attempt.key), undoRecords = std::get<2>(*_attempt.key);
-    // A shuffle clears the undo records a few frames after it is counted, and pays in that frame.
-    if (std::get<0>(key) > shuffles) ++_attempt.shuffled, _attempt.isShuffleClearing = true;
-    if (std::get<2>(key) < undoRecords && !(std::get<2>(key) == 0 && _attempt.isShuffleClearing)) {
-      ++_attempt.undone;
-      _journal.Note(fmt::format("  account: the undo records fall from {} to {}", undoRecords, std::get<2>(key)));
-    }
+  // An undo sends its cards back as it takes the records; a shuffle or a table laid anew clears them.
+  if (!isNew && _attempt.key && std::get<2>(key) < std::get<2>(*_attempt.key) && table._canUndoCount > 0) {
+    ++_attempt.undone;
+    _journal.Note(
+        fmt::format("  account: an undo, from {} records to {}", std::get<2>(*_attempt.key), std::get<2>(key)));
   }
+  if (!isNew && _attempt.key && std::get<0>(key) > std::get<0>(*_attempt.key)) ++_attempt.shuffled;
 
   bool hasSpent = false;
   for (size_t booster = 0; booster < now.boosters.size(); ++booster) {
     if (!table._isInGame || now.boosters[booster] != _last->boosters[booster] - 1) continue;
     ++_attempt.spent[booster];
     hasSpent = true;
-    if (booster == kShuffle) _attempt.isShuffleClearing = false;
     _journal.Reach("account", fmt::format("{} spent", kBoosterNames[booster]));
   }
   // A booster that finds nothing to do has bought the board as it is.
@@ -326,7 +324,8 @@ void Account::Audit() {
     if (_attempt.isLive || isDealBack) AuditBoosters(stored, isDealBack ? &*deal : nullptr);
     AuditKeeper(stored, isDealBack);
     if (record._dailyMissionTime == _missionPeriod && MissionFlags(record) == _missionFlags) AuditMissions(stored);
-    AuditGoods(stored);
+    // Else the record that the game made before its stage, and no frame shows what it held.
+    if (_hasLooked) AuditGoods(stored);
     if (stored.bestScore < _bestShown) {
       Fail(fmt::format("the result at frame {} showed {} as final, but the best score stored is {}", _bestShownFrame,
                        _bestShown, stored.bestScore));
@@ -344,6 +343,7 @@ void Account::Audit() {
   _winsCounted.clear();
   _last = stored;
   _isFirstWatch = true;
+  _hasLooked = false;
   _attempt = {};
   _wasInGame = false;
   _wasPairBoard = _isAgeShownChecked = false;

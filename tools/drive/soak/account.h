@@ -111,7 +111,6 @@ class Account {
     std::optional<std::int64_t> keeperFrame;
     /// Shuffles and undos that the board shows done since the deal began.
     int shuffled = 0, undone = 0;
-    bool isShuffleClearing = false;
     bool isLive = false;
   };
 
@@ -154,6 +153,8 @@ class Account {
   std::vector<std::vector<int>> _ageRows;
   std::optional<Holding> _last;
   bool _isFirstWatch = true;
+  /// Since the last launch.
+  bool _hasLooked = false;
   Attempt _attempt;
   bool _wasInGame = false;
   /// Taken from the record at the last audit and kept by the account since.

@@ -300,11 +300,11 @@ void Inspector::ReadCountdown(Countdown& countdown, bool isClockBack) {
   const std::string& text = node->Get<UILabel>()->Text();
   countdown.isAfresh |= due != countdown.due || isClockBack;
   countdown.due = due;
-  if (text == countdown.text) return;
+  // Drawn within a second of being shown in the lobby, where the countdowns run.
+  const bool isBlank = std::ranges::none_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  ExpectBrief(countdown.blank, isBlank && StageManager::Instance()->_gameStatus == GAME_STATUS::LOBBY, kUndrawnFrames);
+  if (text == countdown.text || isBlank) return;
   const std::int64_t left = SecondsLeft(countdown.form, text);
-  // Drawn within a second of being shown.
-  ExpectBrief(countdown.blank, left < 0, kUndrawnFrames);
-  if (left < 0) return;
   const RemoteSettings& config = RemoteConfig();
   // The card event's badge counts to the end of the configured window, which need not be one that contains the clock.
   const std::int64_t interval =
