@@ -223,7 +223,7 @@ void Account::WatchWin(const Holding& now) {
   if (!_attempt.win) return;
   Win& win = *_attempt.win;
   if (!win.isBooked && now.streak > _last->streak) BookWin(win, now);
-  if (win.isBooked) WatchDoubling(win, now);
+  if (win.isBooked && !_isWinBookedNow) WatchDoubling(win, now);
 
   if (win.isShown || stage._gameStatus != END) return;
   const Node* ok = _game.TryFind("EndObj/FirstBtns/NewGameBtn");

@@ -367,11 +367,10 @@ std::string Inspector::Situation() const {
   const GameManager& game = *GameManager::Instance();
   return fmt::format(
       "status {}, popup \"{}\", sheet \"{}\", CAN_CLICK {}, CAN_ESC {}, CAN_SCROLL_DRAG {}, overlay {}, paused {}, "
-      "time "
-      "scale {}, {} cards, transfer {}",
+      "time scale {}, {} cards, transfer {}, clock {}",
       ToInt(stage->_gameStatus), _game.TopPopup(), TopSheet(), game.CAN_CLICK, game.CAN_ESC, game.CAN_SCROLL_DRAG,
       game._isOnLoading, stage->_isPause, Time::Scale(), CardManager::Instance()->_wholeCardList.size(),
-      IngameUIController::Instance()->_isLevelUpPointProc);
+      IngameUIController::Instance()->_isLevelUpPointProc, GameManager::GetLocalTime().ToString());
 }
 
 }  // namespace km::soak
