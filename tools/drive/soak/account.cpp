@@ -341,6 +341,8 @@ void Account::Audit() {
   _isBlind = false;
   _unsavedDrops = 0;
   _winsCounted.clear();
+  // A launch may rightly announce a week again when the record has not kept the announcement, which the audit checks.
+  _announcedWeeks.clear();
   _last = stored;
   _isFirstWatch = true;
   _hasLooked = false;

@@ -312,17 +312,17 @@ void Account::WatchVillage(const Holding& now) {
 }
 
 void Account::AuditGoods(const Holding& stored) {
-  const auto differs = [this](const char* good, const auto& kept, const auto& stored, const std::string& since) {
+  const auto differs = [this](const char* good, const auto& kept, const auto& stored, const std::string& what) {
     if (kept == stored) return;
-    Fail(fmt::format("{}: the stored record does not hold what the last frame held{}", good, since));
+    Fail(fmt::format("{}: the stored record does not hold what the last frame held{}", good, what));
   };
-  const PassWeek& pass = _last->pass;
-  PassWeek storedPass = stored.pass;
-  // Shown again at worst.
-  storedPass.isAnnounced = pass.isAnnounced;
-  differs("gem pass", pass, storedPass,
-          fmt::format(" (level {} with {} gems, stored level {} with {}; the week of {}, stored {})", pass.level,
-                      pass.gems, stored.pass.level, stored.pass.gems, When(pass.start), When(stored.pass.start)));
+  const auto passOf = [](const PassWeek& week) {
+    return fmt::format("the week of {} in slot {} at level {} with {} gems, claims {:#x}, {}VIP pass, {}announced",
+                       When(week.start), week.slot, week.level, week.gems, week.claims, week.hasVip ? "" : "no ",
+                       week.isAnnounced ? "" : "not ");
+  };
+  differs("gem pass", _last->pass, stored.pass,
+          fmt::format(": {}; stored {}", passOf(_last->pass), passOf(stored.pass)));
   differs("letters", _last->letters, stored.letters,
           fmt::format(" (letter {} owed, stored {}; the last drop at frame {})", _last->letters.owed,
                       stored.letters.owed, _letterDropFrame));

@@ -277,15 +277,12 @@ void Inspector::ExpectStatusAgrees(const StageManager& stage) {
 }
 
 void Inspector::ExpectCountdownsRunDown() {
-  const std::int64_t clock = GameManager::GetLocalTime().Ticks();
-  const bool isClockBack = clock < _lastClock;
-  _lastClock = clock;
-  for (Countdown& countdown : _countdowns) ReadCountdown(countdown, isClockBack);
+  for (Countdown& countdown : _countdowns) ReadCountdown(countdown);
 }
 
 /// A label counts down while the clock runs forward, and never from more than its interval. It starts afresh when it
-/// is shown again, when the clock is set back, or when the time it counts to is set anew.
-void Inspector::ReadCountdown(Countdown& countdown, bool isClockBack) {
+/// is shown again or when the time it counts to is set anew.
+void Inspector::ReadCountdown(Countdown& countdown) {
   if (!countdown.node) countdown.node = _game.TryFind(countdown.path);
   const Node* node = countdown.node.Get();
   if (!node || !node->IsActive()) {
@@ -298,7 +295,7 @@ void Inspector::ReadCountdown(Countdown& countdown, bool isClockBack) {
                            : countdown.form == kDoublePoints ? record._doublePointTime
                                                              : 0;
   const std::string& text = node->Get<UILabel>()->Text();
-  countdown.isAfresh |= due != countdown.due || isClockBack;
+  countdown.isAfresh |= due != countdown.due;
   countdown.due = due;
   // Drawn within a second of being shown in the lobby, where the countdowns run.
   const bool isBlank = std::ranges::none_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
@@ -317,12 +314,14 @@ void Inspector::ReadCountdown(Countdown& countdown, bool isClockBack) {
     throw HarnessError(fmt::format("the countdown \"{}\" at {} reads {} s, more than its interval of {} s", text,
                                    countdown.path, left, interval));
   }
-  if (left > countdown.left && !countdown.isAfresh) {
+  const std::int64_t clock = GameManager::GetLocalTime().Ticks();
+  if (left > countdown.left && clock >= countdown.clock && !countdown.isAfresh) {
     throw HarnessError(fmt::format("the countdown at {} counts up from \"{}\" to \"{}\" while the clock runs forward",
                                    countdown.path, countdown.text, text));
   }
   countdown.text = text;
   countdown.left = left;
+  countdown.clock = clock;
   countdown.isAfresh = false;
 }
 

@@ -52,17 +52,18 @@ class Inspector {
     const char* blank;
     Ref<Node> node;
     std::string text;
-    std::int64_t left = 0;  ///< in seconds, as the label reads
+    std::int64_t left = 0;   ///< in seconds, as the label reads
+    std::int64_t clock = 0;  ///< the local time when it read so, in ticks
     /// The time it counts to, when it is the player's.
     std::int64_t due = 0;
-    /// Until the label is next drawn, after it was shown again, its time was set anew or the clock was set back.
+    /// Until the label is next drawn, after it was shown again or its time was set anew.
     bool isAfresh = true;
   };
 
   /// The status that the screens on top set.
   void ExpectStatusAgrees(const StageManager& stage);
   void ExpectCountdownsRunDown();
-  void ReadCountdown(Countdown& countdown, bool isClockBack);
+  void ReadCountdown(Countdown& countdown);
 
   const Game& _game;
   Journal& _journal;
@@ -71,7 +72,7 @@ class Inspector {
       {Countdown::kDoublePoints, "TopInfoPanel/DoubleTime/Label", "the double points show no time"},
       {Countdown::kLetters, "VillagePanel/Object/SpringEvent/Label", "the letters' badge shows no time"},
       {Countdown::kCardEvent, "VillagePanel/Object/Event/Back/Front/Label", "the card event's badge shows no time"}};
-  std::int64_t _lastClock = 0;
+
   std::map<const char*, int> _lastValues, _framesSo;
   std::string _lastPopup, _lastSheet;
   int _lastPopupCount = 0;
