@@ -277,12 +277,14 @@ void Inspector::ExpectStatusAgrees(const StageManager& stage) {
 }
 
 void Inspector::ExpectCountdownsRunDown() {
-  for (Countdown& countdown : _countdowns) ReadCountdown(countdown);
+  // The labels are read before the frame's updates, so what they show was drawn in the last frame, by its clock.
+  const std::int64_t drawnAt = std::exchange(_lastClock, GameManager::GetLocalTime().Ticks());
+  for (Countdown& countdown : _countdowns) ReadCountdown(countdown, drawnAt);
 }
 
 /// A label counts down while the clock runs forward, and never from more than its interval. It starts afresh when it
 /// is shown again or when the time it counts to is set anew.
-void Inspector::ReadCountdown(Countdown& countdown) {
+void Inspector::ReadCountdown(Countdown& countdown, std::int64_t drawnAt) {
   if (!countdown.node) countdown.node = _game.TryFind(countdown.path);
   const Node* node = countdown.node.Get();
   if (!node || !node->IsActive()) {
@@ -314,14 +316,13 @@ void Inspector::ReadCountdown(Countdown& countdown) {
     throw HarnessError(fmt::format("the countdown \"{}\" at {} reads {} s, more than its interval of {} s", text,
                                    countdown.path, left, interval));
   }
-  const std::int64_t clock = GameManager::GetLocalTime().Ticks();
-  if (left > countdown.left && clock >= countdown.clock && !countdown.isAfresh) {
+  if (left > countdown.left && drawnAt >= countdown.clock && !countdown.isAfresh) {
     throw HarnessError(fmt::format("the countdown at {} counts up from \"{}\" to \"{}\" while the clock runs forward",
                                    countdown.path, countdown.text, text));
   }
   countdown.text = text;
   countdown.left = left;
-  countdown.clock = clock;
+  countdown.clock = drawnAt;
   countdown.isAfresh = false;
 }
 

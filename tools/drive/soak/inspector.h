@@ -53,7 +53,7 @@ class Inspector {
     Ref<Node> node;
     std::string text;
     std::int64_t left = 0;   ///< in seconds, as the label reads
-    std::int64_t clock = 0;  ///< the local time when it read so, in ticks
+    std::int64_t clock = 0;  ///< the local time when it was drawn so, in ticks
     /// The time it counts to, when it is the player's.
     std::int64_t due = 0;
     /// Until the label is next drawn, after it was shown again or its time was set anew.
@@ -63,7 +63,7 @@ class Inspector {
   /// The status that the screens on top set.
   void ExpectStatusAgrees(const StageManager& stage);
   void ExpectCountdownsRunDown();
-  void ReadCountdown(Countdown& countdown);
+  void ReadCountdown(Countdown& countdown, std::int64_t drawnAt);
 
   const Game& _game;
   Journal& _journal;
@@ -76,6 +76,7 @@ class Inspector {
   std::map<const char*, int> _lastValues, _framesSo;
   std::string _lastPopup, _lastSheet;
   int _lastPopupCount = 0;
+  std::int64_t _lastClock = 0;
   float _lastDealTime = 0;
   int _dealSecondsUnderAd = 0;
   bool _wasAdShown = false, _wasNoPause = false;
