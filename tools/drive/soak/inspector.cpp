@@ -285,7 +285,11 @@ void Inspector::ExpectCountdownsRunDown() {
 /// A label counts down while the clock runs forward, and never from more than its interval. It starts afresh when it
 /// is shown again or when the time it counts to is set anew.
 void Inspector::ReadCountdown(Countdown& countdown, std::int64_t drawnAt) {
-  if (!countdown.node) countdown.node = _game.TryFind(countdown.path);
+  if (!countdown.node) {
+    // A new launch draws it anew.
+    countdown.node = _game.TryFind(countdown.path);
+    countdown.isAfresh = true;
+  }
   const Node* node = countdown.node.Get();
   if (!node || !node->IsActive()) {
     countdown.isAfresh = true;
