@@ -321,8 +321,10 @@ void Inspector::ReadCountdown(Countdown& countdown, std::int64_t drawnAt) {
                                    countdown.path, left, interval));
   }
   if (left > countdown.left && drawnAt >= countdown.clock && !countdown.isAfresh) {
-    throw HarnessError(fmt::format("the countdown at {} counts up from \"{}\" to \"{}\" while the clock runs forward",
-                                   countdown.path, countdown.text, text));
+    throw HarnessError(fmt::format("the countdown at {} counts up from \"{}\", drawn at {}, to \"{}\", drawn at {}, "
+                                   "while the clock runs forward and the time it counts to stays {}",
+                                   countdown.path, countdown.text, DateTime(countdown.clock).ToString(), text,
+                                   DateTime(drawnAt).ToString(), DateTime(due).ToString()));
   }
   countdown.text = text;
   countdown.left = left;
