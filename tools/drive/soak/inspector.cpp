@@ -299,7 +299,8 @@ void Inspector::ReadCountdown(Countdown& countdown, std::int64_t drawnAt) {
   using enum Countdown::Form;
   const std::int64_t due = countdown.form == kFreePoints     ? record._freeCoinDelay
                            : countdown.form == kDoublePoints ? record._doublePointTime
-                                                             : 0;
+                           : countdown.form == kLetters      ? record._userHolidayEvent.endTick
+                                                             : RemoteConfig()._eventEnd.Ticks();
   const std::string& text = node->Get<UILabel>()->Text();
   countdown.isAfresh |= due != countdown.due;
   countdown.due = due;
@@ -321,10 +322,11 @@ void Inspector::ReadCountdown(Countdown& countdown, std::int64_t drawnAt) {
                                    countdown.path, left, interval));
   }
   if (left > countdown.left && drawnAt >= countdown.clock && !countdown.isAfresh) {
-    throw HarnessError(fmt::format("the countdown at {} counts up from \"{}\", drawn at {}, to \"{}\", drawn at {}, "
-                                   "while the clock runs forward and the time it counts to stays {}",
-                                   countdown.path, countdown.text, DateTime(countdown.clock).ToString(), text,
-                                   DateTime(drawnAt).ToString(), DateTime(due).ToString()));
+    throw HarnessError(
+        fmt::format("the countdown at {} counts up from \"{}\", drawn at {}, to \"{}\", drawn at {}, "
+                    "while the clock runs forward and the time it counts to stays {}",
+                    countdown.path, countdown.text, DateTime(countdown.clock).ToString(), text,
+                    DateTime(drawnAt).ToString(), DateTime(due).ToString()));
   }
   countdown.text = text;
   countdown.left = left;
