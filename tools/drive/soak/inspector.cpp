@@ -140,6 +140,8 @@ std::vector<std::int64_t> NumbersIn(std::string_view text) {
   return numbers;
 }
 
+/// A label shown again may show what it was last drawn with until it is drawn anew.
+constexpr int kReadingsOnShow = 2;
 /// A label is drawn within a second of being shown.
 constexpr int kUndrawnFrames = 75;
 constexpr std::int64_t kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
@@ -288,11 +290,11 @@ void Inspector::ReadCountdown(Countdown& countdown, std::int64_t drawnAt) {
   if (!countdown.node) {
     // A new launch draws it anew.
     countdown.node = _game.TryFind(countdown.path);
-    countdown.isAfresh = true;
+    countdown.uncompared = kReadingsOnShow;
   }
   const Node* node = countdown.node.Get();
   if (!node || !node->IsActive()) {
-    countdown.isAfresh = true;
+    countdown.uncompared = kReadingsOnShow;
     return;
   }
   const PlayData& record = PlayerRecord();
@@ -302,7 +304,7 @@ void Inspector::ReadCountdown(Countdown& countdown, std::int64_t drawnAt) {
                            : countdown.form == kLetters      ? record._userHolidayEvent.endTick
                                                              : RemoteConfig()._eventEnd.Ticks();
   const std::string& text = node->Get<UILabel>()->Text();
-  countdown.isAfresh |= due != countdown.due;
+  if (due != countdown.due) countdown.uncompared = std::max(countdown.uncompared, 1);
   countdown.due = due;
   // Drawn within a second of being shown in the lobby, where the countdowns run.
   const bool isBlank = std::ranges::none_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
@@ -321,7 +323,7 @@ void Inspector::ReadCountdown(Countdown& countdown, std::int64_t drawnAt) {
     throw HarnessError(fmt::format("the countdown \"{}\" at {} reads {} s, more than its interval of {} s", text,
                                    countdown.path, left, interval));
   }
-  if (left > countdown.left && drawnAt >= countdown.clock && !countdown.isAfresh) {
+  if (left > countdown.left && drawnAt >= countdown.clock && countdown.uncompared == 0) {
     throw HarnessError(
         fmt::format("the countdown at {} counts up from \"{}\", drawn at {}, to \"{}\", drawn at {}, "
                     "while the clock runs forward and the time it counts to stays {}",
@@ -331,7 +333,7 @@ void Inspector::ReadCountdown(Countdown& countdown, std::int64_t drawnAt) {
   countdown.text = text;
   countdown.left = left;
   countdown.clock = drawnAt;
-  countdown.isAfresh = false;
+  countdown.uncompared = std::max(countdown.uncompared - 1, 0);
 }
 
 void Inspector::CountScreens() {

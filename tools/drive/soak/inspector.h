@@ -56,8 +56,8 @@ class Inspector {
     std::int64_t clock = 0;  ///< the local time when it was drawn so, in ticks
     /// The time it counts to, when it is the player's.
     std::int64_t due = 0;
-    /// Until the label is next drawn, after it was shown again or its time was set anew.
-    bool isAfresh = true;
+    /// Texts that are not compared with the one before: those since it was shown again or its time was set anew.
+    int uncompared = 0;
   };
 
   /// The status that the screens on top set.
