@@ -125,7 +125,11 @@ void GameManager::CheckEventItme() {
 }
 
 void GameManager::CheckSpringEventTime() {
-  IngameUIController::Instance()->SwitchSpringEventIcon(_playData._userHolidayEvent.IsValidHolidayEvent());
+  if (_playData._userHolidayEvent.IsValidHolidayEvent()) {
+    StageManager::Instance()->StartSpringEventTime();
+  } else {
+    IngameUIController::Instance()->SwitchSpringEventIcon(false);
+  }
 }
 
 bool GameManager::CheckNetworkProc() {

@@ -28,7 +28,8 @@ class UIEvent : public SingletonBase<UIEvent> {
   void ClickRewardItem();
   /// Ends the reward popup.
   void UpdateEvent() { UpdateItem(); }
-  /// Shows the end notice if it is due, and brings the double-points badge up to date.
+  /// Shows the end notice if it is due, after a chapter's reward that is still waiting, and brings the double-points
+  /// badge up to date.
   void OpenEventEnd();
   void ClickEventEnd();
 

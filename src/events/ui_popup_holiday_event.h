@@ -7,7 +7,7 @@ namespace km {
 /// The spring event's board: the letters found so far, the time left, and the reward for all of them.
 class UIPopupHolidayEvent : public UIPopupBase {
  public:
-  /// The answer when the player takes the reward, which the opener then grants.
+  /// The answer when the player has taken the reward, which the board grants as it is claimed.
   static constexpr int kClaimed = 1;
 
   void OnClickOk();

@@ -15,6 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/time.h"
 #include "events/event_card_manager.h"
+#include "events/pairs/event_progress.h"
 #include "services/ads/admob_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/purchase/inapp_manager.h"
@@ -98,10 +99,7 @@ void StageManager::StageInit() {
   PosManager::Instance()->PosInit();
   SetGameStatus(GAME_STATUS::LOBBY);
 
-  if (PlayerRecord()._userHolidayEvent.IsValidHolidayEvent()) {
-    _springEventTimeCheckProc.Stop();
-    _springEventTimeCheckProc = StartRoutine(SpringEventTimeProc());
-  }
+  game.CheckSpringEventTime();
   InappManager::Instance()->InappInit();
   game._canAdmob = true;
   // A stage loaded again over a transfer, as after a cloud load, finds the back key closed.
@@ -109,6 +107,7 @@ void StageManager::StageInit() {
   game.SetCanClick(true);
   game.SetCanScrollDrag(true);
   SetLevelData();
+  LeaveLostBoard();
 
   std::optional<GameSaveData> snapshot = GameSaveData::LoadGamePlayData();
   LoadAgeObj(!snapshot);

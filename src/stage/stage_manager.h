@@ -103,6 +103,8 @@ class StageManager : public SingletonBase<StageManager> {
   void SetEventTimeCheck(bool run) { _isEventTimeCheck = run; }
   void SetDoublePointTimeCheck(bool run) { _isDoubleTimeCheck = run; }
   void SetGemPassEndTime(std::int64_t ticks) { _gemPassEndTime = ticks; }
+  /// Shows the letter event's badge, and starts its countdown unless one runs.
+  void StartSpringEventTime();
 
   // Buttons and offers (lobby/stage_buttons.cpp).
   void ClickPause();

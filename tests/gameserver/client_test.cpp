@@ -99,7 +99,7 @@ TEST_F(GameServerTest, ARequestCarriesNoHeaderButItsContentType) {
   Client().StartGame(Note("start"));
   Client().SetUrl(listener.Url("/HandlingMsg.aspx"));
   _game->WaitUntil("the request", [&] { return listener.HasHeard(); });
-  _game->Step(3);
+  _game->WaitUntil("the answer", [&] { return !_heard.empty(); });
 
   const std::vector<std::string> head = listener.Head();
   ASSERT_FALSE(head.empty());

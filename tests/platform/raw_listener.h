@@ -69,10 +69,12 @@ class RawListener {
       const std::scoped_lock lock(_mutex);
       _head = ReplaceAll(received.substr(0, received.find(kHeadEnd)), "\r\n", "\n");
     }
+    // Heard before it answers: the client may take the answer, and the test run many frames, before this thread runs
+    // again.
+    _hasHeard = true;
     constexpr std::string_view kAnswer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     send(connection, kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL);
     close(connection);
-    _hasHeard = true;
   }
 
   int Accept() const {

@@ -19,6 +19,12 @@ EventStage StoredEventStage() {
   return {std::clamp(PlayerRecord().GetCurrentEventInfo().i32StageID, 0, CEventStageInfo::kStageCount)};
 }
 
+void LeaveLostBoard() {
+  if (PlayerRecord().GetCurrentEventInfo().i32CPoint > 0) return;
+  PlayerRecord().EventInfoInit();
+  SavePlayerRecord();
+}
+
 void ChapterReward::Earn(int chapter) { SecurePrefs::SetInt(kEarnedChapterKey, chapter); }
 
 std::optional<ChapterReward> ChapterReward::Pending() {

@@ -13,6 +13,10 @@ inline constexpr const char* kEventContinuesKey = "EVENT_ADS_COUNT";
 /// The next stage to play; one past the last when all are cleared.
 EventStage StoredEventStage();
 
+/// No board outlives a launch. One that the last launch lost and never left, as when the game ended on its fail
+/// screen, is left now as that screen's way back leaves it: at its chapter's first stage, with full hearts. Saves.
+void LeaveLostBoard();
+
 /// What a finished chapter pays.
 struct ChapterReward {
   static constexpr int kDoublePointMinutes = 30;

@@ -180,6 +180,11 @@ void UIEvent::UpdateItem() {
 }
 
 void UIEvent::OpenEventEnd() {
+  // A chapter's reward that was kept from the window comes first, as the lobby that offers it opens no more once the
+  // window is over. Taking it comes back here.
+  if (const auto reward = ChapterReward::Pending(); reward && !_rewardPopup->IsActiveSelf()) {
+    return OpenRewardPopup(*reward);
+  }
   GameManager& game = *GameManager::Instance();
   if (!game.IsEventTime() && SecurePrefs::GetInt(GameManager::EVENT_KEY, kEndSeen) != kEndSeen) {
     game.SetCanEsc(false);

@@ -5,6 +5,8 @@
 #include "core/game_manager.h"
 #include "core/ui/button_color.h"
 #include "engine/scene/component_type.h"
+#include "popups/boosters.h"
+#include "services/analytics/analytics_manager.h"
 #include "widgets/ui_label.h"
 #include "widgets/ui_sprite.h"
 
@@ -25,6 +27,9 @@ constexpr ButtonLook kIncomplete{{0.3568f, 0.3568f, 0.3568f, 1}, {0.7255f, 0.725
 constexpr ButtonLook kComplete{{0.6353f, 0.74902f, 0, 1}, {1, 0.9647f, 0, 1}};
 
 UserHolidayEvent& Letters() { return PlayerRecord()._userHolidayEvent; }
+
+/// Of each booster.
+constexpr int kRewardCount = 25;
 
 bool IsRewardWaiting() { return Letters().IsClear() && !Letters().isGetReward; }
 
@@ -65,7 +70,14 @@ Routine UIPopupHolidayEvent::TimeProc() {
 }
 
 void UIPopupHolidayEvent::OnClickOk() {
-  if (IsRewardWaiting()) CloseWith(kClaimed);
+  if (!IsRewardWaiting()) return;
+  // In the save of the claim, as the board's closing frames may be the last of the game, and the event's end may come
+  // before the next launch.
+  GrantEveryBooster(kRewardCount);
+  Letters().CompleteEvent();
+  SavePlayerRecord();
+  FireBaseAnalyticsManager::Instance()->SendLog(FireBaseAnalyticsManager::_eventSingSpringComplete);
+  CloseWith(kClaimed);
 }
 
 void UIPopupHolidayEvent::OnClickInfo() { Push("ui_popup_eventhelp")->PopThen(); }

@@ -3,16 +3,13 @@
 #include "core/game_manager.h"
 #include "core/message_popup_manager.h"
 #include "core/ui/notices.h"
-#include "events/ui_popup_holiday_event.h"
 #include "platform/platform.h"
-#include "popups/boosters.h"
 #include "popups/daily/ui_popup_daily_mission.h"
 #include "popups/menus/ui_popup_review.h"
 #include "popups/offers/ui_popup_double_point.h"
 #include "popups/offers/ui_popup_onecard_change.h"
 #include "popups/open_popup.h"
 #include "services/ads/ads_manager.h"
-#include "services/analytics/analytics_manager.h"
 #include "services/shop/ui_popup_shop.h"
 #include "services/social/social_manager.h"
 #include "stage/ingame_ui_controller.h"
@@ -23,18 +20,9 @@ namespace {
 
 constexpr int kDealsBetweenDoubleOffers = 3;
 constexpr int kLikePoints = 1000;
-/// Of each booster.
-constexpr int kLetterRewardCount = 25;
 
 /// The player is about to be sent out of the game, and shall come back to no interstitial.
 void ExpectFocusReturn() { AdsManager::Instance()->_isAdShow = true; }
-
-void GrantLetterReward() {
-  GrantEveryBooster(kLetterRewardCount);
-  PlayerRecord()._userHolidayEvent.CompleteEvent();
-  SavePlayerRecord();
-  FireBaseAnalyticsManager::Instance()->SendLog(FireBaseAnalyticsManager::_eventSingSpringComplete);
-}
 
 }  // namespace
 
@@ -86,10 +74,7 @@ void StageManager::OnClickHolidayEvent() {
   // At the start of the stage the board may open over the event's lobby, which keeps its own status.
   const GAME_STATUS after = _gameStatus == GAME_STATUS::POPUP ? GAME_STATUS::POPUP : GAME_STATUS::LOBBY;
   SetGameStatus(GAME_STATUS::POPUP);
-  board->PopThen([this, after](int answer) {
-    SetGameStatus(after);
-    if (answer == UIPopupHolidayEvent::kClaimed) GrantLetterReward();
-  });
+  board->PopThen([this, after](int) { SetGameStatus(after); });
 }
 
 void StageManager::OpenClickGameMode() {

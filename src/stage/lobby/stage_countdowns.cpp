@@ -92,6 +92,12 @@ Routine StageManager::WaitAllPopupOff() {
   ShowNotice("gempass_start");
 }
 
+void StageManager::StartSpringEventTime() {
+  // An event that begins while the game runs shows its badge at the next arrival in the lobby, and the badge counts.
+  if (_springEventTimeCheckProc) return IngameUIController::Instance()->SwitchSpringEventIcon(true);
+  _springEventTimeCheckProc = StartRoutine(SpringEventTimeProc());
+}
+
 Routine StageManager::SpringEventTimeProc() {
   IngameUIController& ui = *IngameUIController::Instance();
   ui.SwitchSpringEventIcon(true);

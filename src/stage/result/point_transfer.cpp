@@ -255,7 +255,7 @@ void IngameUIController::RestoreScreenAfterTransfer() {
   }
   SwitchDoublePoint(game.IsDoublePoint());
   SwitchEventIcon(game.IsEventTime());
-  SwitchSpringEventIcon(PlayerRecord()._userHolidayEvent.IsValidHolidayEvent());
+  GameManager::Instance()->CheckSpringEventTime();
 }
 
 Routine IngameUIController::ConfirmEarlyAgeProc() {
