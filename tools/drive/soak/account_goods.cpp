@@ -168,10 +168,10 @@ void Account::WatchPass(const Holding& now, bool isFirst) {
 
   const int won = _isWinBookedNow ? RemoteConfig()._resultGem : 0;
   if (PassGems(is) - PassGems(base) != won) {
-    Fail(fmt::format(
-        "gem pass: {} gems at frame {}, but the pass went from level {} with {} gems to level {} with {}{}",
-        won > 0 ? fmt::format("the win brings {}, as configured,", won) : "no win brings any", _journal.frame,
-        base.level, base.gems, is.level, is.gems, base.start == was.start ? "" : " in the week that began in it"));
+    Fail(fmt::format("gem pass: {} at frame {}, but the pass went from level {} with {} gems to level {} with {}{}",
+                     won > 0 ? fmt::format("the win brings {} gems, as configured,", won) : "no win brings gems",
+                     _journal.frame, base.level, base.gems, is.level, is.gems,
+                     base.start == was.start ? "" : " in the week that began in it"));
   }
   if (is.level != base.level && !(won > 0 && is.level == base.level + 1)) {
     Fail(fmt::format("gem pass: the level went from {} to {} at frame {}", base.level, is.level, _journal.frame));
