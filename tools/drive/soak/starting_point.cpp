@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/json.h"
+#include "drive/soak/mishaps.h"
 
 namespace km::soak {
 namespace {
@@ -35,6 +36,8 @@ void AdvanceEvents(CPlayerData& record, Dice& dice) {
   if (dice.Chance(30)) return;
   UserHolidayEvent& letters = record._userHolidayEvent;
   letters.eventId = UserHolidayEvent::kEdition;
+  letters.startTick = kLetterSeasonStart.Ticks();
+  letters.endTick = kLetterSeasonEnd.AddSeconds(-1).Ticks();
   letters.isInit = letters.IsPercent100 = true;
   constexpr int kCount = UserHolidayEvent::kLetterCount;
   // With all but one, they have been found so often that the next drop is the missing one, and the reward is near.
