@@ -241,7 +241,9 @@ void Account::WatchLetters(const Holding& now) {
   }
 
   const auto* board = UIPopupBase::GetPopupTagName(kLetterBoard);
-  if (board && board->IsClosed() && board->popupParam.param == UIPopupHolidayEvent::kClaimed && !_isLetterClaimed) {
+  // The claim may give the reward in its own frame, before the board has closed.
+  if (board && board->IsClosed() && board->popupParam.param == UIPopupHolidayEvent::kClaimed && !_isLetterClaimed &&
+      !is.isRewarded) {
     _isLetterClaimed = true;
     _letterClaimFrame = _journal.frame;
   }
