@@ -1,4 +1,5 @@
 #include "core/storage/secure_prefs.h"
+#include "harness/village_walk.h"
 #include "popups/offers/ui_popup_balloon.h"
 #include "popups/offers/ui_popup_double_point.h"
 #include "popups/open_popup.h"
@@ -39,11 +40,8 @@ TEST(DoublePoints, AreFreeOrCostATicketOrAWholeVideo) {
 }
 
 TEST(DoublePoints, AreNotOfferedInAFinishedAge) {
-  // Begun, so that the finished age stays on show.
-  Game game({.record = [](CPlayerData& record) {
-    record._ageKind = AGE_KIND::MIDDLE_AGE;
-    record._ageLevel = 0;
-  }});
+  Game game({.record = [](CPlayerData& record) { record._ageKind = AGE_KIND::MIDDLE_AGE; }});
+  LookBackAt(game, AGE_KIND::STONE_AGE);
   int calls = 0;
   OpenPopup<UIPopupDoublePoint>("ui_popup_doublepoint", {}, [&](bool) { ++calls; });
   EXPECT_EQ(calls, 1);
@@ -78,9 +76,9 @@ TEST(DrawModeOffer, AnOwnerGivesUpTheStreakAndKeepsABestScoreInAFinishedAge) {
     record._isCardSwitchItem = true;
     record._winningStreakPoint = 5;
     record._ageKind = AGE_KIND::MIDDLE_AGE;
-    record._ageLevel = 0;
     record._bestScore = 2000;
   }});
+  LookBackAt(game, AGE_KIND::STONE_AGE);
   TablePlayer player(game);
   player.StartDeal();
   game.SetOnline(false);

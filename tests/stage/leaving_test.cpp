@@ -131,10 +131,8 @@ TEST_F(LeavingTest, EveryWayOutOfAResultEndsWithOpenGates) {
   };
   for (const WayOut& way : ways) {
     SCOPED_TRACE(way.button ? way.button : "OK");
-    Game& game = Start(way.start, [&](CPlayerData& record) {
-      record._selectedAgeKind = way.played;
-      record._winningStreakPoint = 3;
-    });
+    Game& game = Start(way.start, [](CPlayerData& record) { record._winningStreakPoint = 3; });
+    LookBackAt(game, way.played);
     // The fourth win in a row makes 336 points of them.
     Win(300);
     Press("FirstBtns/NewGameBtn");
@@ -335,7 +333,8 @@ TEST_F(LeavingTest, PointsThatFinishTheAgeLeadToTheNextInsteadOfANewDeal) {
 }
 
 TEST_F(LeavingTest, AFinishedAgeKeepsOnlyTheBestScore) {
-  Game& game = Start({MIDDLE_AGE, 0, 10}, [](CPlayerData& record) { record._selectedAgeKind = STONE_AGE; });
+  Game& game = Start({MIDDLE_AGE, 0, 10});
+  LookBackAt(game, STONE_AGE);
   Play(300);
   ChooseInPause("Done");
   ExpectOpenGates(GAME_STATUS::LOBBY);

@@ -155,10 +155,9 @@ TEST_F(ResultTest, APauseLetGoJustAfterTheWinGivesWayToTheResult) {
 }
 
 TEST_F(ResultTest, AFinishedAgeIsPlayedForTheBestScoreAlone) {
-  Game& game = Start({MIDDLE_AGE, 2, 100}, [](CPlayerData& record) {
-    record._selectedAgeKind = STONE_AGE;
-    record._doublePointTime = GameOptions().now.AddHours(1).Ticks();
-  });
+  Game& game = Start({MIDDLE_AGE, 2, 100},
+                     [](CPlayerData& record) { record._doublePointTime = GameOptions().now.AddHours(1).Ticks(); });
+  LookBackAt(game, STONE_AGE);
   Ui()._isPointDouble = true;
   Win(1000, 340);
   WaitForButton("FirstBtns/ShareBtn");

@@ -10,6 +10,7 @@
 #include "engine/time.h"
 #include "harness/shopper.h"
 #include "harness/table_player.h"
+#include "harness/village_walk.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
 #include "table/card_manager.h"
@@ -283,10 +284,9 @@ TEST(StageStart, NewAgesAreAnnouncedOnce) {
 TEST(StartControl, ExplainsOnceThatACompleteAgeEarnsNothing) {
   Game game({.record = [](CPlayerData& record) {
     record._ageKind = AGE_KIND::MIDDLE_AGE;
-    // Begun, so that the finished age stays on show.
-    record._ageLevel = 0;
     record._isScoreMessagePopup = false;
   }});
+  LookBackAt(game, AGE_KIND::STONE_AGE);
   game.Tap("StartCheck");
   EXPECT_EQ(StageStatus(), MESSAGE);
   EXPECT_EQ(game.AnswerNotice(), GameText("complete_age_no_point"));
@@ -295,6 +295,7 @@ TEST(StartControl, ExplainsOnceThatACompleteAgeEarnsNothing) {
 
   game.Kill();
   game.Relaunch();
+  LookBackAt(game, AGE_KIND::STONE_AGE);
   game.Tap("StartCheck");
   EXPECT_EQ(StageStatus(), PLAY);
 }

@@ -4,6 +4,7 @@
 #include "engine/time.h"
 #include "harness/game.h"
 #include "harness/table_player.h"
+#include "harness/village_walk.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
 #include "stage/village/age.h"

@@ -239,14 +239,13 @@ TEST_F(VillageTest, AMoveToTheNextAgeCutShortGoesOnInTheNewAge) {
   }
 }
 
-TEST_F(VillageTest, ALaunchThatFindsAFinishedAgeOnShowBeforeANewOneOpensTheNewOne) {
+TEST_F(VillageTest, ALaunchThatFindsAFinishedAgeOnShowOpensThePlayersAge) {
+  // Begun or not, the player's age is where a launch opens, so that the next win counts towards it.
   for (const int level : {-1, 0}) {
     SCOPED_TRACE(level);
     Game& game = Start({MIDDLE_AGE, level, 0}, [](CPlayerData& record) { record._selectedAgeKind = STONE_AGE; });
-    // Once the player has begun the new age, looking back is a choice of theirs.
-    const AGE_KIND shown = level < 0 ? MIDDLE_AGE : STONE_AGE;
-    EXPECT_EQ(Village()._selectedId, ToInt(shown));
-    EXPECT_EQ(game.StoredRecord()._selectedAgeKind, shown);
+    EXPECT_EQ(Village()._selectedId, ToInt(MIDDLE_AGE));
+    EXPECT_EQ(game.StoredRecord()._selectedAgeKind, MIDDLE_AGE);
   }
 }
 
@@ -275,7 +274,8 @@ TEST_F(VillageTest, AFinishedAgeIsStoredBeforeItIsReported) {
 }
 
 TEST_F(VillageTest, NewlyReleasedAgesAreAnnouncedAfterTheResult) {
-  Game& game = Start({MIDDLE_AGE, 0, 0}, [](CPlayerData& record) { record._selectedAgeKind = STONE_AGE; });
+  Game& game = Start({MIDDLE_AGE, 0, 0});
+  LookBackAt(game, STONE_AGE);
   PlayerRecord().SetAgeCount(2);
   Win(100);
   Press("FirstBtns/NewGameBtn");

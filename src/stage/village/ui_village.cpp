@@ -35,11 +35,9 @@ void MoveToNextAge(PlayData& player, bool select) {
   if (select) player.SetSelectedAge(player._ageKind);
 }
 
-/// An age left behind that is on show while the player's own has not begun: what a move to a new age that was cut
-/// short leaves. Deals there would count for the best score alone.
-bool LooksBackFromANewAge(const PlayData& player) {
-  return player._selectedAgeKind < player._ageKind && player._ageLevel < 0;
-}
+/// A finished age on show at a launch, as a move to a new age that was cut short leaves it: deals there would count for
+/// the best score alone, so a launch opens on the player's own age.
+bool LooksBackFromANewAge(const PlayData& player) { return player._selectedAgeKind < player._ageKind; }
 
 }  // namespace
 

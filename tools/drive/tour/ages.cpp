@@ -5,6 +5,7 @@
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
 #include "drive/tour.h"
+#include "harness/village_walk.h"
 
 namespace km {
 namespace {
@@ -12,12 +13,9 @@ namespace {
 void Walk(Tour& tour) {
   constexpr int kLastAge = static_cast<int>(AGE_KIND::RUSSIA);
   GameOptions options = tour.Options();
-  // Begun, so that the walk starts from the first age.
-  options.record = [](CPlayerData& record) {
-    record._ageKind = AGE_KIND::RUSSIA;
-    record._ageLevel = 0;
-  };
+  options.record = [](CPlayerData& record) { record._ageKind = AGE_KIND::RUSSIA; };
   Game game(options);
+  LookBackAt(game, AGE_KIND::STONE_AGE);
 
   const std::vector<ExportAgeProperty> lastBuildings = DataManager::Instance()->GetAge(kLastAge);
   PlayerRecord().SetAgeLevel(lastBuildings.back().buildindex);

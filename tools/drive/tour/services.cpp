@@ -2,6 +2,7 @@
 
 #include "drive/tour.h"
 #include "harness/table_player.h"
+#include "harness/village_walk.h"
 
 namespace km {
 namespace {
@@ -86,13 +87,10 @@ void WalkAccount(Tour& tour) {
 
 void WalkShare(Tour& tour) {
   GameOptions options = tour.Options();
-  // In a finished age the result offers the share at once; the next one is begun, so that the finished one stays on
-  // show.
-  options.record = [](CPlayerData& record) {
-    record._ageKind = AGE_KIND::MIDDLE_AGE;
-    record._ageLevel = 0;
-  };
+  // In a finished age the result offers the share at once.
+  options.record = [](CPlayerData& record) { record._ageKind = AGE_KIND::MIDDLE_AGE; };
   Game game(options);
+  LookBackAt(game, AGE_KIND::STONE_AGE);
   TablePlayer player(game);
   player.StartDeal();
   player.WinQuickly();

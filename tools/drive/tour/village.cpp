@@ -106,16 +106,9 @@ void WalkOutOfADeal(Tour& tour) {
 }
 
 void WalkPastTheLastAge(Tour& tour) {
-  GameOptions options = Building(tour, AGE_KIND::RUSSIA, 8, 48'000);
-  options.record = [base = options.record](CPlayerData& record) {
-    base(record);
-    record._selectedAgeKind = AGE_KIND::STONE_AGE;
-  };
-  Game game(options);
-  for (int age = 0; age < kAgeCount; ++age) {
-    game.Tap("VillagePanel/Object/Right");
-    game.Wait(1);
-  }
+  Game game(Building(tour, AGE_KIND::RUSSIA, 8, 48'000));
+  game.Tap("VillagePanel/Object/Right");
+  game.Wait(1);
   tour.Shoot(game, "village_coming_soon");
   Win(game, 5300);
   WaitForButton(game, "FirstBtns/NewGameBtn");
