@@ -84,6 +84,12 @@ void StageManager::DoublePointTime() {
   ui.SwitchDoublePoint(false);
 }
 
+void StageManager::StartEventTime() {
+  if (_isEventTimeCheck) return;
+  _isEventTimeCheck = true;
+  _eventFs = _timeTime - kRedrawSeconds;
+}
+
 void StageManager::GemPassTime() {
   if (!IsRedrawDue(_gemPassFs) || TimeUntil(_gemPassEndTime).Ticks() >= 0) return;
   UserVipPassEvent& pass = PlayerRecord()._userVipPass;
