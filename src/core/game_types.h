@@ -11,6 +11,14 @@ enum class GAME_KIND { ONE, THREE };
 
 enum class GAME_STATUS { NONE, PREPLAY, PLAY, PAUSE, RESULT, END, LOBBY, SHOP, REVIEW, POPUP, MESSAGE, EVENT };
 
+/// What a screen found when it set its own status over the stage, to give back when it closes
+/// (`StageManager::HoldGameStatus`).
+struct HeldGameStatus {
+  GAME_STATUS found = GAME_STATUS::NONE;
+  int changesFound = 0;  ///< the count of status changes before the hold
+  int changesSet = 0;    ///< and with it
+};
+
 /// The side of the table on which the stock and the waste lie.
 enum class CARD_POS { LEFT, RIGHT };
 

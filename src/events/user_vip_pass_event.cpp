@@ -59,9 +59,8 @@ void VipPassData::StartWeek(DateTime during) {
 }
 
 bool VipPassData::IsValidEvent() const {
-  const DateTime thisMonday = MondayOf(Clock::LocalNow());
-  // Only a clock set back over a Monday brings the next week into the present one; a week further ahead is damage.
-  return thisMonday.Ticks() <= startTicks && startTicks <= thisMonday.AddDays(kDaysPerWeek).Ticks();
+  // A week ahead of the clock, however far, is one that the clock was set back from: its progress is the player's.
+  return MondayOf(Clock::LocalNow()).Ticks() <= startTicks;
 }
 
 int VipPassData::AddGem(int exp) {

@@ -6,16 +6,19 @@
 namespace km {
 
 void StageHold::Take() {
-  StageManager& stage = *StageManager::Instance();
-  if (_preStatus == GAME_STATUS::NONE) _preStatus = stage._gameStatus;
-  stage.SetGameStatus(GAME_STATUS::POPUP);
+  const HeldGameStatus held = StageManager::Instance()->HoldGameStatus(GAME_STATUS::POPUP);
+  if (_preStatus == GAME_STATUS::NONE) {
+    _preStatus = held.found;
+    _changesFound = held.changesFound;
+  }
+  _changesSet = held.changesSet;
   UIVillage::Instance()->SwitchParticleEffectAllAge(false);
 }
 
 void StageHold::Release() {
   if (_preStatus == GAME_STATUS::NONE) return;
-  UIVillage::Instance()->SwitchParticleEffectAllAge(true);
-  StageManager::Instance()->SetGameStatus(std::exchange(_preStatus, GAME_STATUS::NONE));
+  const HeldGameStatus held{std::exchange(_preStatus, GAME_STATUS::NONE), _changesFound, _changesSet};
+  if (StageManager::Instance()->GiveGameStatusBack(held)) UIVillage::Instance()->SwitchParticleEffectAllAge(true);
 }
 
 }  // namespace km

@@ -9,10 +9,15 @@ class StageHold {
  public:
   /// A second call keeps the status that the first one found.
   void Take();
-  /// Gives the stage its status and its effects back.
+  /// Gives the stage its status and its effects back, unless another screen has set a status since: that screen has
+  /// them now.
   void Release();
 
+  /// What the first call found.
   GAME_STATUS _preStatus = GAME_STATUS::NONE;
+
+ private:
+  int _changesFound = 0, _changesSet = 0;
 };
 
 }  // namespace km

@@ -145,7 +145,8 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   void YouWin();
   void EndCelebration();
   /// Stores all that the deal just won earns, in one save: the streak, the gems, the missions, the best score and
-  /// the total owed to the village. The deal's end calls it, in the save that forgets the deal.
+  /// the total owed to the village, twice over for the owner of no-ads, who has it doubled unasked. The deal's end
+  /// calls it, in the save that forgets the deal.
   void BookWin();
   /// Counts the booked win's bonuses up and offers to pour the total.
   void OpenResult();
@@ -220,6 +221,9 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   void ClickNewGameAction(bool);
   void ClickDoneAction(bool);
   void ClickRetryAction(bool);
+  /// Doubles the deal's points, in the save that stores what paid for it. Those of a deal that has been left are owed
+  /// already, and so are the ones that double them; a deal still played stores its raised score, which its end owes.
+  void DoubleDealPoints();
   /// Pours the deal's points and deals again, after a change of the draw mode.
   void StartEarlyPointProc();
   void StartNewGameCardChangeAction(bool) { ClickNewGameAction(true); }
@@ -278,6 +282,8 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   void RefreshVideoSkipOwnLabel();
   void OkDoubleCoin(bool useVideoSkip);
   void TakeDoubling(DoublingButton& button);
+  /// The doubling that the win owed is poured no more: the age has been finished.
+  void DropOwedDoubling();
   Routine DoubleCoinProc();
   Routine PourRewardProc(int point, bool isBonusBtn);
 
@@ -366,6 +372,8 @@ class IngameUIController : public SingletonBase<IngameUIController> {
   std::vector<Ref<CObject>> _godsRay;
   /// The last result's total, which the doubling pours again.
   int _doublePoint = 0;
+  /// The part of that doubling that the win's save owed already: the owner of no-ads has it poured unasked.
+  int _doublingOwed = 0;
   /// A win that is booked and whose result has not opened yet.
   struct BookedWin {
     bool pours = false;

@@ -233,7 +233,7 @@ void StageManager::SetScore(int delta) {
 }
 
 void StageManager::ScoreMove(int delta) {
-  if (!_isScoreSettled) SetScore(delta);
+  if (CardManager::Instance()->_isInGame) SetScore(delta);
 }
 
 void StageManager::ShowPoints(int value) {
@@ -258,6 +258,21 @@ void StageManager::SetEventPause(bool on) {
   SetGameStatus(on ? GAME_STATUS::PAUSE : GAME_STATUS::EVENT);
   IngameUIController::Instance()->SwitchEventPausePopup(on);
   Freeze(on);
+}
+
+HeldGameStatus StageManager::HoldGameStatus(GAME_STATUS status) {
+  HeldGameStatus held{_gameStatus, _statusChanges};
+  SetGameStatus(status);
+  held.changesSet = _statusChanges;
+  return held;
+}
+
+bool StageManager::GiveGameStatusBack(const HeldGameStatus& held) {
+  if (_statusChanges != held.changesSet) return false;
+  _gameStatus = held.found;
+  // So that a popup beneath, which held the status first, gives back what it found too.
+  _statusChanges = held.changesFound;
+  return true;
 }
 
 void StageManager::Freeze(bool frozen) {

@@ -33,7 +33,6 @@ class StageManager : public SingletonBase<StageManager> {
   GAME_KIND _gameKind = GAME_KIND::ONE;
   float _gameTime = 0;  ///< seconds
   int _point = 0;
-  bool _isScoreSettled = false;
   /// The snapshot that the stage started with, or an empty one.
   std::unique_ptr<GameSaveData> _gameSaveData;
   bool _canGameSave = false;
@@ -60,7 +59,16 @@ class StageManager : public SingletonBase<StageManager> {
   StageManager();
   ~StageManager() override;
 
-  void SetGameStatus(GAME_STATUS status) { _gameStatus = status; }
+  void SetGameStatus(GAME_STATUS status) {
+    _gameStatus = status;
+    ++_statusChanges;
+  }
+
+  /// Sets the status of a screen that lies over the stage, and notes what it found there.
+  HeldGameStatus HoldGameStatus(GAME_STATUS status);
+  /// Puts back what the hold found, as if it had never set its own status, unless another screen has set one since,
+  /// as the event's lobby does when it opens beneath a popup: that status stays. True when given back.
+  bool GiveGameStatusBack(const HeldGameStatus& held);
   void SetLevelData();
   void LoadAgeObj(bool checkUpdate);
   /// Greets the player in the lobby: with the news of ages that a release has added, or else with the daily popups.
@@ -75,11 +83,9 @@ class StageManager : public SingletonBase<StageManager> {
   void StoreDeal();
   /// Adds to the points, which never fall below 0 this way.
   void SetScore(int delta);
-  /// A move's points, which a deal whose points are already owed or kept no longer takes: a card that was still in
-  /// flight when the player left lands after them.
+  /// A move's points, which a deal no longer in game does not take: a card that was still in flight when the player
+  /// left lands after its points were owed, kept or dropped.
   void ScoreMove(int delta);
-  /// The deal's points are owed or kept from here until the next deal opens.
-  void SettleScore(bool isSettled) { _isScoreSettled = isSettled; }
   // These two replace the points.
   void SetUndoScore(int value) { ShowPoints(value); }
   void SetBonusPoint(int value) { ShowPoints(value); }
@@ -203,6 +209,8 @@ class StageManager : public SingletonBase<StageManager> {
   /// Free points that a ticket bought and made owed, not yet shown.
   int _freePointsBought = 0;
   RoutineHandle _springEventTimeCheckProc;
+  /// Takes the share picture and opens the sheet, which then covers the screen.
+  RoutineHandle _shareProc;
 
   RoutineHandle _camShake;
   Vec3 _cameraRest{0};
@@ -210,6 +218,8 @@ class StageManager : public SingletonBase<StageManager> {
 
   Ref<UITexture> _screenShot;
   Ref<UISprite> _directSpr;
+
+  int _statusChanges = 0;
 };
 
 }  // namespace km

@@ -22,6 +22,8 @@ class UIWidget;
 
 /// The preference that counts the letters dropped in the deal, as a decimal text.
 inline constexpr const char* kHolidayCountKey = "HOLIDAY_COUNT";
+/// The preference, 1 or absent, that keeps across a relaunch that the last deal was left through the pause popup.
+inline constexpr const char* kLeftThroughPauseKey = "HOLIDAY_LEFT_DEAL";
 
 /// Cards from the lowest up.
 using CardPile = std::vector<Ref<CCard>>;
@@ -38,6 +40,10 @@ class CardManager : public SingletonBase<CardManager> {
   void ReTry();
   /// A new deal or a retry waits for its interstitial, or for the pause that was taken meanwhile.
   bool IsWaitingForAd() const { return _adGateProc.IsRunning(); }
+  /// The player leaves the deal, through the pause popup or for a change of the draw mode. From here until the next
+  /// deal is laid out nothing of its table acts, whatever still moves behind a pause, an ad or a transfer: a card lands
+  /// without points, win or letter, and the deal is no longer in game. For the caller's save.
+  void LeaveDeal(bool throughPause);
   /// Empties the table and deletes the stored snapshot.
   void CardMamagerInit();
   void CardRemove();
@@ -48,6 +54,9 @@ class CardManager : public SingletonBase<CardManager> {
   // The snapshot (snapshot.cpp).
   /// The board's part of a snapshot. While a move is under way, it is the board as it last lay still.
   GameSaveData SettledBoard() const;
+  /// Adds points to the deal's score that no undo takes back, as a doubling does. The board of a move under way has
+  /// them too.
+  void AddLastingPoints(int points);
   /// Rebuilds the deal of StageManager's snapshot.
   void LoadPreSavedGame() { StartSavedGame(); }
 
@@ -194,7 +203,8 @@ class CardManager : public SingletonBase<CardManager> {
   bool _isInGame = false;
   /// Regaining focus does not pause the deal: a shuffle or a transfer runs.
   bool _noPause = false;
-  /// The last deal was left through the pause popup.
+  /// The last deal was left through the pause popup, which makes it no miss towards a certain letter. Stored, so that a
+  /// close or a kill before the next deal does not make it one.
   bool _isGameRestartOrNewGameOrExit = false;
   bool _isNewGameCardChange = false;
   int _moveCount = 0;

@@ -268,11 +268,14 @@ TEST(GemPassTest, TheWeeksLastSecondIsItsOwnAndMondayBeginsTheNextOnce) {
 
 TEST(GemPassTest, AClockSetBackOverMondayKeepsTheWeekThatHasBegun) {
   const DateTime monday(2025, 3, 17);
-  for (const bool relaunch : {false, true}) {
+  // An hour, as a change of time zone does, and more than a week, as a player who sets the date does.
+  for (const auto& [setBack, relaunch] :
+       {std::pair(TimeSpan::FromMinutes(60), false), std::pair(TimeSpan::FromMinutes(60), true),
+        std::pair(TimeSpan::FromDays(9), false), std::pair(TimeSpan::FromDays(9), true)}) {
+    SCOPED_TRACE(testing::Message() << setBack.TotalSeconds() << " s back, relaunch " << relaunch);
     Game game({.now = monday.AddMinutes(5)});
     AtLevelFiveWithVip();
-    // As a change of time zone does.
-    game.SetClock(monday.AddMinutes(-55));
+    game.SetClock(monday.AddMinutes(5) - setBack);
     if (relaunch) {
       game.Relaunch();
     } else {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/database.h"
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
 #include "core/pool/object_pool.h"
@@ -124,6 +125,30 @@ TEST(PairGameTest, AnUntakenRewardSurvivesACrashAndIsPaidOnce) {
   EXPECT_NEAR((DateTime(game.StoredRecord()._doublePointTime) - game.Now()).TotalMinutes(), 30, 1);
 }
 
+TEST(PairGameTest, AWonBoardIsStoredWithFullHeartsWheneverTheGameEndsAfterItsLastPair) {
+  // In the frame of the last pair, during the wave over the cards, and on the result.
+  const std::pair<float, bool> ends[] = {{0, true}, {2, false}, {5, true}};
+  for (const auto& [after, kills] : ends) {
+    SCOPED_TRACE(fmt::format("{} {} s after the last pair", kills ? "killed" : "closed", after));
+    EventGame event(1);
+    Game& game = event.game;
+    event.player.StartBoard();
+    event.player.TurnWrongPair();
+    event.player.TurnWrongPair();
+    ASSERT_EQ(event.Progress(), std::pair(1, 1));
+    while (!PairsPlayer::Hidden().empty()) event.player.TurnPair();
+    game.Wait(after);
+    kills ? game.Kill() : game.Quit();
+
+    game.Relaunch();
+    EXPECT_EQ(event.Progress(), std::pair(2, 3));
+    game.WaitForLobby();
+    event.player.OpenLobby();
+    event.player.StartBoard();
+    EXPECT_EQ(event.HeartsShown(), 3);
+  }
+}
+
 TEST(PairGameTest, AFailedStageGoesOnForThreeVideosAndThenFallsBackToItsChaptersStart) {
   EventGame event(10);
   Game& game = event.game;
@@ -154,6 +179,31 @@ TEST(PairGameTest, AFailedStageGoesOnForThreeVideosAndThenFallsBackToItsChapters
   event.player.StartBoard();
   EXPECT_EQ(SecurePrefs::GetInt(kEventContinuesKey), 3);
   EXPECT_EQ(event.HeartsShown(), 3);
+}
+
+TEST(PairGameTest, AContinueStoresItsHeartAndUsesUpItsVideoTogether) {
+  EventGame event(5);
+  Game& game = event.game;
+  event.player.StartBoard();
+  ASSERT_EQ(SecurePrefs::GetInt(kEventContinuesKey), 3);
+  event.player.Lose();
+  // The count of continues cannot reach the disk, as when the game ends just before it would.
+  Database prefs(game.Folder() / "prefs.db");
+  const std::string trigger = fmt::format(
+      "CREATE TRIGGER full BEFORE INSERT ON prefs WHEN NEW.key LIKE '{}%' BEGIN SELECT RAISE(FAIL, 'disk full'); END",
+      kEventContinuesKey);
+  prefs.Execute(trigger.c_str());
+  game.Tap("EventResult/Video");
+  event.player.WatchVideo();
+  game.Kill();
+  prefs.Execute("DROP TRIGGER full");
+
+  // As the kill left them, before a launch leaves a lost board.
+  game.Launch();
+  const int heartsBought = event.Progress().second;
+  const int continuesUsed = 3 - SecurePrefs::GetInt(kEventContinuesKey);
+  EXPECT_EQ(heartsBought, continuesUsed);
+  EXPECT_EQ(event.Progress().first, 5);
 }
 
 TEST(PairGameTest, WithContinuesNeverCountedOnlyTheSecondChanceOffersAVideoAndOnlyOnline) {

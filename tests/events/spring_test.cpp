@@ -3,12 +3,15 @@
 #include <numeric>
 #include <set>
 
+#include "base/format.h"
 #include "core/game_manager.h"
 #include "core/record/play_data.h"
 #include "core/record/player_data.h"
 #include "core/storage/secure_prefs.h"
 #include "engine/time.h"
+#include "events/spring/ui_popup_lucky_bag.h"
 #include "harness/table_player.h"
+#include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
 #include "table/card_manager.h"
 #include "widgets/ui_sprite.h"
@@ -172,6 +175,39 @@ TEST(SpringEndTest, ABagThatTheGameEndsOnIsOpenedAfterTheNextStartAndCountsOnce)
   }
 }
 
+TEST(SpringLeftDealTest, ACardThatTurnsAfterTheDealWasLeftDropsNoLetter) {
+  for (const char* button : {"Done", "NewGame"}) {
+    SCOPED_TRACE(button);
+    Game game{{.now = kApril, .record = SeeTheBoard}};
+    TablePlayer table(game);
+    table.StartDeal();
+    table.Arrange({.columns = {"-D9 S1"}});
+    StageManager::Instance()->SetUndoScore(300);
+    Letters().IsPercent100 = true;
+    game.Wait(31);
+    // The nine turns as the ace leaves it, and the pause freezes the turn.
+    game.TapAt(TablePlayer::Grip(TablePlayer::Card("S1")));
+    game.Step();
+    game.Tap("TopInfoPanel/Pause");
+    game.WaitForPopup("ui_popup_pause");
+    game.Tap(Format("ui_popup_pause/{0}", button));
+    game.Wait(1.5f);
+    EXPECT_FALSE(UIPopupLuckyBag::OwedLetter());
+    EXPECT_EQ(SecurePrefs::GetString(kHolidayCountKey), "0");
+
+    game.WaitUntil("the points to wait for their OK", [&] { return game.CanTap("FirstObj/NewGameBtn"); });
+    game.Wait(0.6f);
+    game.Tap("FirstObj/NewGameBtn");
+    game.WaitUntil("the transfer's end", [] { return !IngameUIController::Instance()->_isLevelUpPointProc; });
+    const bool quits = std::string_view(button) == "Done";
+    quits ? game.WaitForLobby() : table.WaitForDeal();
+    EXPECT_EQ(StageManager::Instance()->_gameStatus, quits ? GAME_STATUS::LOBBY : GAME_STATUS::PLAY);
+    EXPECT_NE(game.TopPopup(), "ui_popup_luckybag");
+    EXPECT_TRUE(GameManager::Instance()->CAN_CLICK);
+    EXPECT_TRUE(game.StoredRecord()._userHolidayEvent.IsPercent100);
+  }
+}
+
 TEST_F(SpringTest, TwoDealsPlayedWithoutALetterMakeTheNextCertainAndALeftOneIsNoSuchDeal) {
   TablePlayer table(game);
   const auto misses = [&] { return game.StoredRecord()._userHolidayEvent.IsPercent100Count; };
@@ -211,6 +247,28 @@ TEST_F(SpringTest, TwoDealsPlayedWithoutALetterMakeTheNextCertainAndALeftOneIsNo
   table.Tap("S1");
   game.WaitForPopup("ui_popup_luckybag");
   EXPECT_EQ(misses(), 0);
+  EXPECT_FALSE(game.StoredRecord()._userHolidayEvent.IsPercent100);
+}
+
+TEST_F(SpringTest, ADealLeftThroughThePauseIsNoMissAfterARelaunchEither) {
+  TablePlayer table(game);
+  table.StartDeal();
+  game.Back();
+  game.Tap("ui_popup_pause/Done");
+  game.WaitForLobby();
+  game.Quit();
+  game.Relaunch();
+
+  table.StartDeal();
+  game.Back();
+  game.Tap("ui_popup_pause/Retry");
+  table.WaitForDeal();
+  game.Kill();
+  game.Relaunch();
+  game.WaitForLobby();
+
+  table.StartDeal();
+  EXPECT_EQ(game.StoredRecord()._userHolidayEvent.IsPercent100Count, 0);
   EXPECT_FALSE(game.StoredRecord()._userHolidayEvent.IsPercent100);
 }
 

@@ -232,6 +232,22 @@ TEST(Missions, ClosingThemDuringADealGoesBackToTheCardsAndTheNoticesWaitForTheLo
   game.WaitUntil("the event lobby", [&] { return game.IsShown("EventLobby/Play"); });
 }
 
+TEST(Missions, ClosingThemInTheLobbyOfADealLeftFromThePauseOffersTheGifts) {
+  Game game;
+  TablePlayer(game).StartDeal();
+  game.Tap("TopInfoPanel/Pause");
+  game.Tap("ui_popup_pause/Done");
+  game.WaitForLobby();
+  ASSERT_TRUE(WriteFile(game.Folder() / "inbox/gift.json", R"({"h": "3"})"));
+  game.Wait(3);
+  game.Tap("FbLike");
+  game.WaitForPopup("ui_popup_dailymission");
+  game.Back();
+  game.Wait(1);
+  EXPECT_EQ(game.TopPopup(), "ui_popup_common");
+  EXPECT_THAT(game.AnswerNotice(), testing::HasSubstr(GameText("reward_item")));
+}
+
 TEST(Missions, ABannerCampaignPaysOnce) {
   Game game;
   RemoteConfig()._otherGameBannerIndex = 2;

@@ -39,7 +39,11 @@ TEST(DoublePoints, AreFreeOrCostATicketOrAWholeVideo) {
 }
 
 TEST(DoublePoints, AreNotOfferedInAFinishedAge) {
-  Game game({.record = [](CPlayerData& record) { record._ageKind = AGE_KIND::MIDDLE_AGE; }});
+  // Begun, so that the finished age stays on show.
+  Game game({.record = [](CPlayerData& record) {
+    record._ageKind = AGE_KIND::MIDDLE_AGE;
+    record._ageLevel = 0;
+  }});
   int calls = 0;
   OpenPopup<UIPopupDoublePoint>("ui_popup_doublepoint", {}, [&](bool) { ++calls; });
   EXPECT_EQ(calls, 1);
@@ -74,6 +78,7 @@ TEST(DrawModeOffer, AnOwnerGivesUpTheStreakAndKeepsABestScoreInAFinishedAge) {
     record._isCardSwitchItem = true;
     record._winningStreakPoint = 5;
     record._ageKind = AGE_KIND::MIDDLE_AGE;
+    record._ageLevel = 0;
     record._bestScore = 2000;
   }});
   TablePlayer player(game);

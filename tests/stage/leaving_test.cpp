@@ -19,6 +19,14 @@ class LeavingTest : public VillageLoopTest {
     _game->WaitUntil("the pause to close", [this] { return _game->TopPopup() != "ui_popup_pause"; });
   }
 
+  /// However it came there, as by a back key in the frame in which the deal asked for its interstitial.
+  void PauseOverTheDealIn() {
+    _game->Tap("StartCheck");
+    _game->Wait(0.5f);
+    ASSERT_TRUE(CardManager::Instance()->_isCardShuffle) << "the cards still fly in";
+    Stage().SetPause(true);
+  }
+
   void AnswerStreakQuestion(Choice choice) {
     UIPopupBase& popup = _game->WaitForPopup("ui_popup_winningstreak");
     // The keeper's button spends it, and stores the leaving with it.
@@ -77,11 +85,7 @@ TEST_F(LeavingTest, EveryWayOutOfAPauseOverTheDealInEndsWithOpenGates) {
   for (const char* button : {"Retry", "NewGame", "Done"}) {
     SCOPED_TRACE(button);
     Game& game = Start();
-    game.Tap("StartCheck");
-    game.Wait(0.5f);
-    ASSERT_TRUE(CardManager::Instance()->_isCardShuffle) << "the cards still fly in";
-    // However it came there, as by a back key in the frame in which the deal asked for its interstitial.
-    Stage().SetPause(true);
+    PauseOverTheDealIn();
     game.Tap(fmt::format("ui_popup_pause/{}", button));
     game.Wait(1);
 
@@ -92,6 +96,21 @@ TEST_F(LeavingTest, EveryWayOutOfAPauseOverTheDealInEndsWithOpenGates) {
       WaitForDeal();
       EXPECT_EQ(Stage()._gameStatus, GAME_STATUS::PLAY);
     }
+  }
+}
+
+TEST_F(LeavingTest, ADealInLeftFromThePauseOpensNoDealBehindTheNextOnesInterstitial) {
+  for (const char* button : {"Retry", "NewGame"}) {
+    SCOPED_TRACE(button);
+    Game& game = Start();
+    PauseOverTheDealIn();
+    RemoteConfig()._fullBannerCheckCount = 0;
+    game.Tap(fmt::format("ui_popup_pause/{}", button));
+    game.WaitUntil("the next deal's interstitial", [&] { return game.IsShown("AdCard"); });
+    // Long enough for the left cards to have landed.
+    game.Wait(3);
+    EXPECT_FALSE(Stage()._canGameSave);
+    ExpectOpenGates(GAME_STATUS::PLAY);
   }
 }
 
@@ -277,6 +296,27 @@ TEST_F(LeavingTest, ACardStillInFlightAsTheDealIsLeftEarnsNothingMore) {
     ConfirmAndPour();
     EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 300}));
   }
+}
+
+TEST_F(LeavingTest, ALastCardThatLandsBehindTheRetrysInterstitialWinsNothing) {
+  Game& game = Start({STONE_AGE, 0, 0}, [](CPlayerData& record) { record._winningStreakPoint = 2; });
+  Play(0);
+  TablePlayer player(game);
+  player.BringToBrink();
+  RemoteConfig()._fullBannerCheckCount = 0;
+  game.TapAt(TablePlayer::Grip(TablePlayer::Card("H13")));
+  game.Step();
+  ASSERT_FALSE(TablePlayer::IsStill());
+  ChooseInPause("Retry");
+  game.WaitUntil("the retry's interstitial", [&] { return game.IsShown("AdCard"); });
+  game.Wait(1);
+  ASSERT_EQ(CardManager::Instance()->_upCardBaseList.size(), 52u) << "the king has landed";
+
+  WaitForDeal();
+  EXPECT_EQ(Stage()._gameStatus, GAME_STATUS::PLAY);
+  EXPECT_TRUE(CardManager::Instance()->_upCardBaseList.empty());
+  EXPECT_FALSE(game.IsShown("ResultPanel/popup"));
+  EXPECT_EQ(game.StoredRecord()._winningStreakPoint, 2);
 }
 
 TEST_F(LeavingTest, PointsThatFinishTheAgeLeadToTheNextInsteadOfANewDeal) {

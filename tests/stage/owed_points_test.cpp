@@ -16,6 +16,13 @@ using enum AGE_KIND;
 class OwedPointsTest : public VillageLoopTest {
  public:
   enum class End { kQuit, kKill };
+  /// A case of a table: the moment at which the game ends, and how.
+  template <class Moment>
+  struct EndAt {
+    Moment moment;
+    End end;
+    const char* name;
+  };
 
  protected:
   /// A won deal, which earns no bonus, on the result's first page with its OK ready.
@@ -238,11 +245,7 @@ Routine QuitInTheFrameOfTheWin() {
 
 TEST_F(OwedPointsTest, AWonDealKeepsAllThatItEarnedOnceWheneverTheGameEndsAfterItsLastCard) {
   enum class Moment { kNever, kInTheFrameOfTheLastCard, kOnTheResultPage };
-  const struct {
-    Moment moment;
-    End end;
-    const char* name;
-  } cases[] = {
+  const EndAt<Moment> cases[] = {
       {Moment::kNever, End::kQuit, "played to its end"},
       {Moment::kInTheFrameOfTheLastCard, End::kQuit, "closed in the frame of the last card"},
       {Moment::kInTheFrameOfTheLastCard, End::kKill, "killed just after the frame of the last card"},
@@ -287,6 +290,131 @@ TEST_F(OwedPointsTest, AWonDealKeepsAllThatItEarnedOnceWheneverTheGameEndsAfterI
     EXPECT_EQ(stored._currentDailyContinueWin, 1);
     EXPECT_EQ(stored._currentDailyTimeAttack, 1);
     EXPECT_EQ(stored._userAppsFlyerEvent.clearCount, 1);
+    ExpectNothingOwed();
+  }
+}
+
+TEST_F(OwedPointsTest, TheDoublingThatANoAdsOwnerTakesUnaskedIsOwedWithTheWin) {
+  enum class Moment { kCounting, kFirstTransfer, kAfterTheFirstTransfer };
+  const EndAt<Moment> cases[] = {
+      {Moment::kCounting, End::kQuit, "closed while the result counts"},
+      {Moment::kCounting, End::kKill, "killed while the result counts"},
+      {Moment::kFirstTransfer, End::kKill, "killed during the first transfer"},
+      {Moment::kAfterTheFirstTransfer, End::kQuit, "closed as the first transfer ends"},
+      {Moment::kAfterTheFirstTransfer, End::kKill, "killed as the first transfer ends"},
+  };
+  for (const auto& [moment, end, name] : cases) {
+    SCOPED_TRACE(name);
+    Start({STONE_AGE, -1, 0}, [](CPlayerData& record) {
+      NoStreak(record);
+      record._isNoBanner = true;
+    });
+    if (moment == Moment::kCounting) {
+      Win(600);
+      _game->WaitUntil("the count", [this] { return _game->IsShown("FirstBtns"); });
+    } else {
+      WinToTheResultPage(600);
+      _game->Tap("FirstBtns/NewGameBtn");
+      if (moment == Moment::kFirstTransfer) {
+        _game->WaitUntil("the transfer", [] { return Ui()._isLevelUpPointProc; });
+        _game->Wait(1);
+      } else {
+        Pour();
+      }
+    }
+    // The 600 and their doubling both fit in the first building.
+    EndAndPourOnRelaunch(end);
+    EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 1200}));
+    ExpectNothingOwed();
+  }
+}
+
+TEST_F(OwedPointsTest, TheDoublingOfANoAdsOwnerIsDroppedWithTheRestWhenTheWinFinishesTheAge) {
+  // The last building misses 1000 of the 1500 won, and the age ends with them.
+  Start({STONE_AGE, 8, 5000}, [](CPlayerData& record) {
+    NoStreak(record);
+    record._isNoBanner = true;
+  });
+  WinToTheResultPage(1500);
+  _game->Tap("FirstBtns/NewGameBtn");
+  Pour();
+  EXPECT_EQ(Stored(), (Progress{STONE_AGE, 8, 6000}));
+  EXPECT_FALSE(SecurePrefs::HasKey(OwedPoints::kKey));
+  _game->Kill();
+  ExpectNothingOwed();
+  // The start moves on from the finished age, and has nothing to pour into the next.
+  EXPECT_EQ(Stored(), (Progress{MIDDLE_AGE, -1, 0}));
+}
+
+TEST_F(OwedPointsTest, ADoublingOfADealStillPlayedIsOwedOnceWithTheDeal) {
+  // 500 points doubled to 1000. Won in draw three, they earn a bonus of 200.
+  const struct {
+    const char* end;
+    std::function<void()> leave;
+    Progress poured;
+  } cases[] = {
+      {"the change of the draw mode",
+       [this] {
+         _game->Tap("ui_popup_onecard_change/NewGameBtn");
+         WaitForEarlyPoints();
+       },
+       {STONE_AGE, 0, 1000}},
+      {"leaving the deal later",
+       [this] {
+         _game->Tap("ui_popup_onecard_change/Cancel");
+         _game->Tap("TopInfoPanel/Pause");
+         _game->Tap("ui_popup_pause/NewGame");
+         WaitForEarlyPoints();
+       },
+       {STONE_AGE, 0, 1000}},
+      {"winning the deal",
+       [this] {
+         _game->Tap("ui_popup_onecard_change/Cancel");
+         CardManager::Instance()->CheatComplete();
+         WaitForButton("FirstBtns/NewGameBtn");
+       },
+       {STONE_AGE, 0, 1200}},
+      {"an undo, which does not take the doubling back, and the change",
+       [this] {
+         _game->Tap("ui_popup_onecard_change/Cancel");
+         TablePlayer(*_game).Use("Undo");
+         EXPECT_EQ(Stage()._point, 1000);
+         Stage().OpenClickGameMode();
+         _game->Tap("ui_popup_onecard_change/NewGameBtn");
+         WaitForEarlyPoints();
+       },
+       {STONE_AGE, 0, 1000}},
+      {"a kill, and the change in the deal brought back",
+       [this] {
+         _game->Kill();
+         _game->Relaunch();
+         WaitForDeal();
+         EXPECT_EQ(Stage()._point, 1000);
+         Stage().OpenClickGameMode();
+         _game->Tap("ui_popup_onecard_change/NewGameBtn");
+         WaitForEarlyPoints();
+       },
+       {STONE_AGE, 0, 1000}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.end);
+    Start({STONE_AGE, -1, 0}, [](CPlayerData& record) {
+      NoStreak(record);
+      ChangesDrawModeFreely(record);
+      record._rewardVideoSkipCount = 2;
+    });
+    Play(500);
+    // A card drawn, which an undo can take back.
+    TablePlayer(*_game).Draw();
+    GameManager::Instance()->_doublePointCount = 3;
+    Stage().OpenClickGameMode();
+    _game->Tap("ui_popup_doublepoint/VideoSkip");
+    _game->WaitForPopup("ui_popup_onecard_change");
+    EXPECT_EQ(Stage()._point, 1000);
+    row.leave();
+    EndAndPourOnRelaunch(End::kKill);
+    EXPECT_EQ(Stored(), row.poured);
+    EXPECT_EQ(_game->StoredRecord()._rewardVideoSkipCount, 1);
     ExpectNothingOwed();
   }
 }

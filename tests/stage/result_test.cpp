@@ -1,4 +1,6 @@
 #include "core/data/data_manager.h"
+#include "engine/engine.h"
+#include "engine/input.h"
 #include "popups/daily/ui_popup_daily_mission.h"
 #include "popups/popup_helpers.h"
 #include "stage/result/result_bonus.h"
@@ -228,6 +230,25 @@ TEST_F(ResultTest, TheShareRewardIsPouredWithTheDoublingOff) {
   EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 1100}));
   EXPECT_FALSE(game.IsShown("ShareBtn/Coin"));
   EXPECT_TRUE(game.CanTap("VideoSkipDouble"));
+}
+
+TEST_F(ResultTest, TwoTapsOnShareBeforeThePictureIsTakenOpenOneSheetAndEarnOneReward) {
+  Game& game = Start();
+  WinAndPour(600);
+  ASSERT_TRUE(game.IsShown("ShareBtn/Coin"));
+  const Vec2 share = *game.TouchPoint(game.Find("SecontBtns/ShareBtn"));
+  game.TapAt(share);
+  // The picture is taken at the end of that frame, which is slow: a second tap made meanwhile comes with the next
+  // frame, before the sheet opens.
+  Engine::Current().Post({InputEvent::Kind::Press, share});
+  Engine::Current().Post({InputEvent::Kind::Release, share});
+  game.Step();
+  Press("ShareSheet/Close");
+  game.Step(2);
+  EXPECT_FALSE(game.TryFind("ShareSheet"));
+  game.AnswerNotice();
+  Pour();
+  EXPECT_EQ(Stored(), (Progress{STONE_AGE, 0, 1100}));
 }
 
 TEST_F(ResultTest, ATapJustAfterSharingDoesNotLeaveTheRewardBehind) {

@@ -283,6 +283,8 @@ TEST(StageStart, NewAgesAreAnnouncedOnce) {
 TEST(StartControl, ExplainsOnceThatACompleteAgeEarnsNothing) {
   Game game({.record = [](CPlayerData& record) {
     record._ageKind = AGE_KIND::MIDDLE_AGE;
+    // Begun, so that the finished age stays on show.
+    record._ageLevel = 0;
     record._isScoreMessagePopup = false;
   }});
   game.Tap("StartCheck");

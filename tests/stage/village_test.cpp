@@ -2,6 +2,7 @@
 #include "core/data/data_manager.h"
 #include "core/pool/object_pool.h"
 #include "core/sound/sound_manager.h"
+#include "events/ui_event.h"
 #include "stage/effects/move_cloud.h"
 #include "stage/result/result_bonus.h"
 #include "stage/village_fixture.h"
@@ -35,6 +36,13 @@ class VillageTest : public VillageLoopTest {
     for (_game->Wait(1); !_game->TopPopup().empty() || Stage()._gameStatus == GAME_STATUS::POPUP; _game->Wait(1)) {
       _game->Back();
     }
+  }
+
+  /// The points page of a transfer outside the result slides in before it takes touches.
+  void ConfirmEarlyPoints() {
+    WaitForButton("FirstObj/NewGameBtn");
+    _game->Wait(0.6f);
+    _game->Tap("FirstObj/NewGameBtn");
   }
 
   static float OffCenter() { return UIToolkit::ScreenCenter(Village()._selectedAge->GetNode()).x - 360; }
@@ -200,8 +208,74 @@ TEST_F(VillageTest, AReleaseWithAFurtherAgeMovesOnAPlayerWhoHadFinished) {
   EXPECT_FALSE(game.IsShown("1/Lock"));
 }
 
+TEST_F(VillageTest, AMoveToTheNextAgeCutShortGoesOnInTheNewAge) {
+  // The result's Done, and the pause's New game with the age-complete page's OK.
+  for (const bool fromResult : {true, false}) {
+    SCOPED_TRACE(fromResult ? "the result's Done" : "the pause's New game");
+    Game& game = Start({STONE_AGE, 8, 5900});
+    if (fromResult) {
+      WinAndPour(100);
+      Press("SecontBtns/Done");
+    } else {
+      Play(100);
+      game.Tap("TopInfoPanel/Pause");
+      game.Tap("ui_popup_pause/NewGame");
+      ConfirmEarlyPoints();
+      Pour();
+      Press("SecondObj/OkBtn");
+    }
+    game.WaitUntil("the move", [] { return Now().age == MIDDLE_AGE; });
+    game.Step(5);
+    ASSERT_FALSE(Village()._currentAge) << "the village has arrived already";
+    game.Kill();
+
+    game.Relaunch();
+    game.WaitForLobby();
+    EXPECT_EQ(game.StoredRecord()._selectedAgeKind, MIDDLE_AGE);
+    EXPECT_EQ(Village()._selectedId, ToInt(MIDDLE_AGE));
+    WinAndPour(300);
+    EXPECT_EQ(Stored().age, MIDDLE_AGE);
+    EXPECT_EQ(Stored().level, 0) << "the win built nothing";
+  }
+}
+
+TEST_F(VillageTest, ALaunchThatFindsAFinishedAgeOnShowBeforeANewOneOpensTheNewOne) {
+  for (const int level : {-1, 0}) {
+    SCOPED_TRACE(level);
+    Game& game = Start({MIDDLE_AGE, level, 0}, [](CPlayerData& record) { record._selectedAgeKind = STONE_AGE; });
+    // Once the player has begun the new age, looking back is a choice of theirs.
+    const AGE_KIND shown = level < 0 ? MIDDLE_AGE : STONE_AGE;
+    EXPECT_EQ(Village()._selectedId, ToInt(shown));
+    EXPECT_EQ(game.StoredRecord()._selectedAgeKind, shown);
+  }
+}
+
+TEST_F(VillageTest, AFinishedAgeIsStoredBeforeItIsReported) {
+  Game& game = Start({STONE_AGE, 8, 5900});
+  const auto reports = [&] {
+    const std::vector<std::string> events = game.AnalyticsEvents();
+    return std::pair(std::ranges::count(events, "age_complete_0"), std::ranges::count(events, "1_stone_age"));
+  };
+  Win(100);
+  Press("FirstBtns/NewGameBtn");
+  game.WaitUntil("the last building", [] { return WaitsForTap(); });
+  game.Tap("BUILDING/Touch");
+  game.WaitUntil("the report", [&] { return reports().first > 0; });
+  game.Kill();
+
+  game.Relaunch();
+  game.Wait(2);
+  // Whatever the start finds owed is poured.
+  if (Ui()._isLevelUpPointProc) {
+    ConfirmEarlyPoints();
+    Pour();
+  }
+  EXPECT_EQ(reports(), std::pair(1L, 1L));
+  EXPECT_EQ(Stored(), (Progress{MIDDLE_AGE, -1, 0}));
+}
+
 TEST_F(VillageTest, NewlyReleasedAgesAreAnnouncedAfterTheResult) {
-  Game& game = Start({MIDDLE_AGE, -1, 0}, [](CPlayerData& record) { record._selectedAgeKind = STONE_AGE; });
+  Game& game = Start({MIDDLE_AGE, 0, 0}, [](CPlayerData& record) { record._selectedAgeKind = STONE_AGE; });
   PlayerRecord().SetAgeCount(2);
   Win(100);
   Press("FirstBtns/NewGameBtn");
@@ -360,6 +434,41 @@ TEST_F(VillageTest, TheMissionsDoNotOpenOnTheWayToANewAge) {
   game.WaitUntil("the new age", [] { return Now().age == MIDDLE_AGE; });
   game.Tap("BottomPanel/FbLike");
   EXPECT_EQ(game.TopPopup(), "");
+}
+
+TEST_F(VillageTest, NeitherTheSettingsNorTheShopOpenOnTheWayToANewAge) {
+  Game& game = Start({STONE_AGE, 8, 5999});
+  WinAndPour(100);
+  Press("SecontBtns/Done");
+  game.WaitUntil("the new age", [] { return Now().age == MIDDLE_AGE; });
+  for (const char* button : {"TopInfoPanel/Config", "BottomPanel/Shop"}) {
+    ASSERT_FALSE(GameManager::Instance()->CAN_CLICK);
+    game.Tap(button);
+    EXPECT_EQ(game.TopPopup(), "") << button;
+  }
+}
+
+TEST_F(VillageTest, APopupClosedOverTheEventsLobbyOpenedBeneathItLeavesTheLobbyItsStatus) {
+  Game& game = Start();
+  for (const auto& [button, popup] :
+       {std::pair("TopInfoPanel/Config", "ui_popup_config"), std::pair("BottomPanel/Shop", "ui_popup_shop")}) {
+    SCOPED_TRACE(popup);
+    game.Tap(button);
+    game.WaitForPopup(popup);
+    // As the lobby's notices open it.
+    UIEvent::Instance()->OpenPopup();
+    game.Back();
+    game.WaitForNoPopup();
+    EXPECT_EQ(Stage()._gameStatus, GAME_STATUS::POPUP);
+    EXPECT_TRUE(game.IsShown("EventLobby/Play"));
+
+    // The back key closes the event's lobby, and asks nothing.
+    game.Back();
+    game.Step(2);
+    EXPECT_EQ(game.TopPopup(), "");
+    EXPECT_FALSE(game.IsShown("EventLobby/Play"));
+    EXPECT_EQ(Stage()._gameStatus, GAME_STATUS::LOBBY);
+  }
 }
 
 TEST_F(VillageTest, AnEarlierAgeBringsItsMusicBoardAndBestScore) {

@@ -44,6 +44,9 @@ class Life {
   }
 
   void Live(std::int64_t frames) {
+    if (kLetterSeasonStart <= _game.options.now && _game.options.now < kLetterSeasonEnd) {
+      _journal.Reach("play", "starts in the letter season");
+    }
     _game.Kill();
     while (_journal.frame < frames) {
       Do([this] {
@@ -190,8 +193,8 @@ bool Soak(const SoakOptions& options) {
   try {
     life.emplace(options.seed, journal).Live(options.frames);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}seed {}, frame {}: {} ({})\n", journal.LastLines(), options.seed, journal.frame, error.what(),
-               life ? life->Situation() : "before the first frame");
+    fmt::print(stderr, "{}{}seed {}, frame {}: {} ({})\n", journal.Reached(), journal.LastLines(), options.seed,
+               journal.frame, error.what(), life ? life->Situation() : "before the first frame");
     if (life) life->Picture(options.picture);
     return false;
   }

@@ -94,6 +94,8 @@ void EventCardManager::OpenClear() {
 
   if (endsChapter && _setItemCount > 0) ChapterReward::Earn(_stageIndex.Chapter());
   PlayerRecord().SetEventStage(_stageIndex.Next().index);
+  // Every way out of a won board refills the hearts, and an end before it must find them refilled as well.
+  PlayerRecord().SetEventHeart(CEventStageInfo::kMaxHearts);
   SavePlayerRecord();
 }
 
@@ -142,9 +144,12 @@ void EventCardManager::ClickAdsOneMoreTime() {
 }
 
 void EventCardManager::OneMoreProc() {
-  PlayerRecord().SetEventHeart(1);
-  SavePlayerRecord();
-  SecurePrefs::SetInt(kEventContinuesKey, SecurePrefs::GetInt(kEventContinuesKey) - 1);
+  // The heart that the video bought and the continue that it used up reach the disk together, or neither does.
+  SecurePrefs::Transaction([] {
+    PlayerRecord().SetEventHeart(1);
+    SecurePrefs::SetInt(kEventContinuesKey, SecurePrefs::GetInt(kEventContinuesKey) - 1);
+    SavePlayerRecord();
+  });
   _audioSource->Stop();
   FadeMusic(true);
   _resultObj->SetActive(false);

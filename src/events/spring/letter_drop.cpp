@@ -20,10 +20,20 @@ constexpr float kSecondsBetweenChecks = 1;
 /// Where the popup shows the bag, in world units.
 constexpr Vec3 kBagPosition{0, 0.18f, 0};
 
-void HoldTable(CardManager& table, bool held) {
-  GameManager::Instance()->SetInputGates(!held);
-  table.SetCardProcessing(held);
-  StageManager::Instance()->SetGameStatus(held ? GAME_STATUS::POPUP : GAME_STATUS::PLAY);
+/// Holds the table while its bag flies and opens, and gives the status that it found, for the release to give back.
+GAME_STATUS HoldTable(CardManager& table) {
+  StageManager& stage = *StageManager::Instance();
+  const GAME_STATUS found = stage._gameStatus;
+  GameManager::Instance()->SetInputGates(false);
+  table.SetCardProcessing(true);
+  stage.SetGameStatus(GAME_STATUS::POPUP);
+  return found;
+}
+
+void ReleaseTable(CardManager& table, GAME_STATUS found) {
+  GameManager::Instance()->SetInputGates(true);
+  table.SetCardProcessing(false);
+  StageManager::Instance()->SetGameStatus(found);
 }
 
 void CountDroppedLetter() {
@@ -35,7 +45,7 @@ void CountDroppedLetter() {
 }  // namespace
 
 void CardManager::CheckHolidayEvent(Vec3 pos) {
-  if (_gameClear || _isMagicProc || StageManager::Instance()->_gameStatus != GAME_STATUS::PLAY) return;
+  if (!_isInGame || _gameClear || _isMagicProc || StageManager::Instance()->_gameStatus != GAME_STATUS::PLAY) return;
   if (Time::Now() - _holidayCheckDeltaTime <= kSecondsBetweenChecks) return;
   _holidayCheckDeltaTime = Time::Now();
   // The next letter waits until the bag of the last one is open.
@@ -62,15 +72,15 @@ void CardManager::ShowLuckyBagAppear(bool isShow, int addIndex, float x, float y
   if (!isShow) return;
   flyingSpriteObj = ObjectPool::Take<CFlyingSpriteObj>(POOL_NAME::FLYINGOBJ);
   if (!flyingSpriteObj) return;
-  HoldTable(*this, true);
+  const GAME_STATUS found = HoldTable(*this);
   PlayEffect(AUDIOCLIP::TREASURE_ITEM_GET, _audioSource);
 
-  const auto openBag = [this, addIndex](CFlyingSpriteObj* bag) {
+  const auto openBag = [this, addIndex, found](CFlyingSpriteObj* bag) {
     bag->ObjectOff();
     flyingSpriteObj = nullptr;
     auto* popup = UIPopupBase::Push<UIPopupLuckyBag>("ui_popup_luckybag");
     popup->AddAlphabetItem(addIndex);
-    popup->PopThen(Bind([this](int) { HoldTable(*this, false); }));
+    popup->PopThen(Bind([this, found](int) { ReleaseTable(*this, found); }));
   };
   flyingSpriteObj->Flying({x, y, 0}, kBagPosition, Bind(openBag), false);
 }

@@ -63,12 +63,7 @@ void UIPopupDoublePoint::ClickVideoSkip() {
 }
 
 void UIPopupDoublePoint::Finish(bool doubled) {
-  if (doubled) {
-    StageManager& stage = *StageManager::Instance();
-    IngameUIController::Instance()->OweEarlyPoints(stage._point, false);
-    stage.SetScore(stage._point);
-    SavePlayerRecord();
-  }
+  if (doubled) IngameUIController::Instance()->DoubleDealPoints();
   OnClickClose();
 }
 

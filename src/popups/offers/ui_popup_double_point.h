@@ -6,7 +6,8 @@
 
 namespace km {
 
-/// Offers to double the points of the deal that is being left: free, for a ticket, or for a video.
+/// Offers to double the points of the deal that is being left, or whose draw mode is about to change: free, for a
+/// ticket, or for a video.
 class UIPopupDoublePoint : public UIPopupBase {
  public:
   /// `action` is called with true however the popup ends.

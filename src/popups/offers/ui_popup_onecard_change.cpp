@@ -14,7 +14,6 @@
 #include "stage/stage_manager.h"
 #include "stage/village/ui_village.h"
 #include "table/card_manager.h"
-#include "table/save/game_save_data.h"
 
 namespace km {
 namespace {
@@ -79,9 +78,7 @@ void UIPopupOnecardChange::ClickNewGameCardChangeWinningStrek(bool resetStreak) 
 
 void UIPopupOnecardChange::StartNewGameCardChange() {
   StageManager& stage = *StageManager::Instance();
-  stage.CanSaveGame(false);
-  stage.SettleScore(true);
-  GameSaveData::DeleteData();
+  CardManager::Instance()->LeaveDeal(false);
   ++GameManager::Instance()->_doublePointCount;
   CardManager::Instance()->InitNewGameChange(true);
   AdmobManager::Instance()->_preAdsShow = true;

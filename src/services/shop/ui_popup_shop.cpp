@@ -115,8 +115,8 @@ void UIPopupShop::Open(bool isItemPurchase) {
   SwitchVillageParticles(false);
   PlayEffect(AUDIOCLIP::POPUP);
   _preOneCardItem = PlayerRecord()._isCardSwitchItem;
-  _preStatus = StageManager::Instance()->_gameStatus;
-  StageManager::Instance()->SetGameStatus(GAME_STATUS::SHOP);
+  _heldStatus = StageManager::Instance()->HoldGameStatus(GAME_STATUS::SHOP);
+  _preStatus = _heldStatus.found;
   _isShopPopupOn = true;
   RefreshNoAds();
   _scrollView->SetDragAmount(0, isItemPurchase ? kBoosterScroll : 0);
@@ -201,10 +201,10 @@ void UIPopupShop::OnClickRestore() {
 }
 
 void UIPopupShop::OnClickClose() {
-  if (_preStatus != GAME_STATUS::EVENT) SwitchVillageParticles(true);
   _isShopPopupOn = false;
   StageManager& stage = *StageManager::Instance();
-  stage.SetGameStatus(_preStatus);
+  // A screen that has set a status since, as the event's lobby opened beneath, keeps it and its look.
+  if (stage.GiveGameStatusBack(_heldStatus) && _preStatus != GAME_STATUS::EVENT) SwitchVillageParticles(true);
   if (PlayerRecord()._isCardSwitchItem != _preOneCardItem && _preStatus != GAME_STATUS::LOBBY) {
     stage.OpenClickGameMode();
   }

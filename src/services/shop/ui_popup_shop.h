@@ -31,6 +31,7 @@ class UIPopupShop : public UIPopupBase {
 
   GAME_STATUS _preStatus = GAME_STATUS::LOBBY;
   bool _isShopPopupOn = false;
+  HeldGameStatus _heldStatus;
 
  private:
   /// One entry of the owned-items panel.

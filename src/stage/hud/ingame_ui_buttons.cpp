@@ -18,7 +18,9 @@ void IngameUIController::ClickHelp() {
   if (GameManager::Instance()->CAN_CLICK) OpenPopup<UIPopupHelp>("ui_popup_help", {});
 }
 
-void IngameUIController::OnClickConfig() { OpenPopup<UIPopupConfig>("ui_popup_config", {}); }
+void IngameUIController::OnClickConfig() {
+  if (GameManager::Instance()->CAN_CLICK) OpenPopup<UIPopupConfig>("ui_popup_config", {});
+}
 
 void IngameUIController::OnClickGemPass() {
   if (GameManager::Instance()->CAN_CLICK) OpenPopup<UIPopupGemPass>("ui_popup_gempass", {});

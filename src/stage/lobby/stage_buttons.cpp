@@ -63,15 +63,18 @@ void StageManager::ClickAchieve() {
   SocialManager::Instance()->ShowAchivement();
 }
 
-void StageManager::ClickShop() { OpenShop(false); }
+void StageManager::ClickShop() {
+  // Closed while the village moves to a new age, at whose end the lobby's notices may open the event's lobby.
+  if (GameManager::Instance()->CAN_CLICK) OpenShop(false);
+}
 
 void StageManager::OnClickHolidayEvent() {
   UIPopupBase* board = UIPopupBase::Push(kLetterBoardPopup);
   if (!board) return;
   // At the start of the stage the board may open over the event's lobby, which keeps its own status.
-  const GAME_STATUS after = _gameStatus == GAME_STATUS::POPUP ? GAME_STATUS::POPUP : GAME_STATUS::LOBBY;
-  SetGameStatus(GAME_STATUS::POPUP);
-  board->PopThen([this, after](int) { SetGameStatus(after); });
+  HeldGameStatus held = HoldGameStatus(GAME_STATUS::POPUP);
+  if (held.found != GAME_STATUS::POPUP) held.found = GAME_STATUS::LOBBY;
+  board->PopThen([this, held](int) { GiveGameStatusBack(held); });
 }
 
 void StageManager::OpenClickGameMode() {

@@ -34,8 +34,10 @@ const ShareSet& CurrentShareSet() {
 }  // namespace
 
 void StageManager::ClickShare() {
+  // One sheet at a time: its return of focus pays the reward only for the first that was opened.
+  if (_shareProc) return;
   if (GameManager::Instance()->IsNetworkConnected()) {
-    StartRoutine(ClickShareProc());
+    _shareProc = StartRoutine(ClickShareProc());
   } else {
     AskQuestion("check_network", {});
   }

@@ -15,7 +15,6 @@
 #include "stage/stage_manager.h"
 #include "stage/village/ui_village.h"
 #include "table/card_manager.h"
-#include "table/save/game_save_data.h"
 
 namespace km {
 
@@ -37,7 +36,8 @@ void IngameUIController::OnPauseClosed(int choice) {
   if (choice == UIPopupPause::kResume) return;
   if (choice != UIPopupPause::kRetry) return ConfirmLeaving(choice == UIPopupPause::kQuit);
 
-  table._isGameRestartOrNewGameOrExit = true;
+  // Its points are dropped, and nothing but its end is stored.
+  table.LeaveDeal(true);
   StopBonusBalloon();
   StageManager::Instance()->SetPause(false);
   ClickRetryAction(true);
@@ -74,7 +74,6 @@ void IngameUIController::ClickDoneWiningStreakYes(bool isInit) {
 void IngameUIController::LeaveDeal(FollowUp followUp, bool isStored) {
   StageManager& stage = *StageManager::Instance();
   // Not before: a player who answers the streak's warning by staying has not left the deal.
-  CardManager::Instance()->_isGameRestartOrNewGameOrExit = true;
   if (!isStored) StoreLeaving();
   StopBonusBalloon();
   ++GameManager::Instance()->_doublePointCount;
@@ -96,13 +95,27 @@ void IngameUIController::LeaveDeal(FollowUp followUp, bool isStored) {
 void IngameUIController::StoreLeaving() {
   StageManager& stage = *StageManager::Instance();
   SecurePrefs::Transaction([&] {
-    stage.CanSaveGame(false);
-    stage.SettleScore(true);
-    GameSaveData::DeleteData();
+    CardManager::Instance()->LeaveDeal(true);
     if (UIVillage::Instance()->IsClearAge()) {
       KeepBestScore(stage._point);
     } else {
       OweEarlyPoints(stage._point, false);
+    }
+    SavePlayerRecord();
+  });
+}
+
+void IngameUIController::DoubleDealPoints() {
+  StageManager& stage = *StageManager::Instance();
+  const int points = stage._point;
+  SecurePrefs::Transaction([&] {
+    // A deal that has been left has its points owed already; one still in game owes them, raised, at its end.
+    if (!CardManager::Instance()->_isInGame) {
+      OweEarlyPoints(points, false);
+      stage.SetScore(points);
+    } else {
+      CardManager::Instance()->AddLastingPoints(points);
+      stage.StoreDeal();
     }
     SavePlayerRecord();
   });

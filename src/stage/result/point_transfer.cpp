@@ -132,6 +132,7 @@ Routine IngameUIController::FillProc(int point) {
   if (!tile) {
     StageManager::Instance()->SetBonusPoint(0);
     OwedToVillage().Pay(point);
+    DropOwedDoubling();
     SavePlayerRecord();
     co_return;
   }
@@ -142,9 +143,14 @@ Routine IngameUIController::FillProc(int point) {
     const bool dropsRest = tile->IsLastLevel(point);
     const int poured = std::min(point, need);
     const int left = dropsRest ? 0 : std::max(point - std::max(need, 0), 0);
-    if (dropsRest) OwedToVillage().Pay(point - poured);
+    if (dropsRest) {
+      OwedToVillage().Pay(point - poured);
+      DropOwedDoubling();
+    }
     Routine pass = FillPassProc(tile, point, left, poured);
     co_await pass;
+    // Stored before the tap that celebrates the building, and before the age that it may finish is reported.
+    SavePlayerRecord();
     if (left == 0) break;
     point = left;
     need = tile->SetLevelupAge();
@@ -159,7 +165,6 @@ Routine IngameUIController::FillProc(int point) {
     SwitchAgeClear(true, tile->Title());
     _isAgeClear = _isAgeClearShare = true;
   }
-  SavePlayerRecord();
   while (!_isFlyingPointEnd) co_await NextFrame{};
 }
 

@@ -95,11 +95,13 @@ void IngameUIController::OkDoubleCoin(bool useVideoSkip) {
 }
 
 void IngameUIController::TakeDoubling(DoublingButton& button) {
-  OwedToVillage().Owe(_doublePoint);
+  if (std::exchange(_doublingOwed, 0) == 0) OwedToVillage().Owe(_doublePoint);
   SavePlayerRecord();
   button.SetLocked(true);
   StartRoutine(DoubleCoinProc());
 }
+
+void IngameUIController::DropOwedDoubling() { OwedToVillage().Pay(std::exchange(_doublingOwed, 0)); }
 
 Routine IngameUIController::DoubleCoinProc() {
   FadeMusic(false);

@@ -95,6 +95,9 @@ void IngameUIController::BookWin() {
             .doubled = pours && _isPointDouble};
     const int total = BonusFor(deal).Total();
     if (pours) OwedToVillage().Owe(total);
+    // The owner of no-ads has the total poured a second time unasked, unless the first pour finishes the age.
+    _doublingOwed = pours && player._isNoBanner ? total : 0;
+    OwedToVillage().Owe(_doublingOwed);
     if (total > player._bestScore) player.SetBestScore(total);
     RefreshDailyMissionValue(total, deal.seconds);
     SavePlayerRecord();

@@ -28,10 +28,17 @@ const auto kType = ComponentType<UIVillage>("UIVillage")
 /// The scroll to a newly reached age is slow, to be watched.
 constexpr float kNewAgeSpringStrength = 8;
 
-void MoveToNextAge(PlayData& player) {
+void MoveToNextAge(PlayData& player, bool select) {
   player.SetAge(static_cast<AGE_KIND>(ToInt(player._ageKind) + 1));
   player.SetAgeLevel(-1);
   player.SetAgeLevelAddedPoint(0);
+  if (select) player.SetSelectedAge(player._ageKind);
+}
+
+/// An age left behind that is on show while the player's own has not begun: what a move to a new age that was cut
+/// short leaves. Deals there would count for the best score alone.
+bool LooksBackFromANewAge(const PlayData& player) {
+  return player._selectedAgeKind < player._ageKind && player._ageLevel < 0;
 }
 
 }  // namespace
@@ -96,11 +103,16 @@ void UIVillage::ReadAgeTable() {
 
 bool UIVillage::CheckUpdateAge(bool select) {
   PlayData& player = PlayerRecord();
-  if (!IsClearAge(ToInt(player._ageKind)) || !IsNextAgeExist()) return false;
-  MoveToNextAge(player);
-  if (select) player.SetSelectedAge(player._ageKind);
+  const bool movesOn = IsClearAge(ToInt(player._ageKind)) && IsNextAgeExist();
+  if (movesOn) {
+    MoveToNextAge(player, select);
+  } else if (select && LooksBackFromANewAge(player)) {
+    player.SetSelectedAge(player._ageKind);
+  } else {
+    return false;
+  }
   SavePlayerRecord();
-  return true;
+  return movesOn;
 }
 
 /// A jump, not a scroll: the tiles on the way were left out of the first fill.
@@ -165,7 +177,8 @@ CAge* UIVillage::AgeUnderConstruction() const { return IsClearAge() ? nullptr : 
 CBuilding* UIVillage::CurrentMarker() const { return _currentAge ? _currentAge->_building.Get() : nullptr; }
 
 void UIVillage::NextAge() {
-  MoveToNextAge(PlayerRecord());
+  // Selected in the same save: an end during the scroll must not bring the player back to the age just finished.
+  MoveToNextAge(PlayerRecord(), true);
   SavePlayerRecord();
   NextNewAge();
 }

@@ -12,8 +12,9 @@
 namespace km {
 
 void CardManager::CheckMoveOutcome(const CCard& card, bool reachedFoundation) {
-  // Magic and the auto-complete judge the table themselves, when they have ended.
-  if (_isMagicProc || _isAutoCompleteYes || StageManager::Instance()->_gameGiveUp) return;
+  // Magic and the auto-complete judge the table themselves, when they have ended. A card of a left deal that lands
+  // behind a pause, an ad or a transfer wins nothing.
+  if (_isMagicProc || _isAutoCompleteYes || !_isInGame || StageManager::Instance()->_gameGiveUp) return;
   if (CheckWin()) return;
   if (_gameClear) {
     SwitchAutoCompleteButton(CanAutoComplete());

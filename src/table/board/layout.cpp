@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "core/game_manager.h"
+#include "core/storage/secure_prefs.h"
 #include "engine/audio/audio.h"
 #include "engine/motion/animation.h"
 #include "engine/scene/component_type.h"
@@ -46,6 +47,7 @@ void CardManager::OnInit() {
   LoadCompleteDeck();
   SetGameLevel();
   SwitchCardPos(PlayerRecord()._cardPos);
+  _isGameRestartOrNewGameOrExit = SecurePrefs::GetInt(kLeftThroughPauseKey) == 1;
 }
 
 void CardManager::FindAnchors() {

@@ -1,4 +1,5 @@
 #include "core/pool/object_pool.h"
+#include "core/saturate.h"
 #include "stage/stage_manager.h"
 #include "table/board/booster_item.h"
 #include "table/card/card.h"
@@ -31,6 +32,15 @@ void Stack(const CardPile& pile, CardBasePos* slot) {
 GameSaveData CardManager::SettledBoard() const {
   // The auto-complete plays cards from anywhere in the stock, so a deal closed during it comes back to be finished.
   return IsSettled() && !_isAutoCompleteYes ? CaptureBoard() : _settledBoard;
+}
+
+void CardManager::AddLastingPoints(int points) {
+  StageManager::Instance()->SetScore(points);
+  // Each undo record holds the score from before its move, which an undo brings back.
+  for (std::vector<MOVE_INFO>* moves : {&_moveInfoStack, &_settledBoard._moveInfoStack}) {
+    for (MOVE_INFO& move : *moves) AddSaturating(move._score, points);
+  }
+  AddSaturating(_settledBoard._score, points);
 }
 
 void CardManager::PayForBooster(const BoosterItem& item) {

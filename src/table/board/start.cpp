@@ -29,6 +29,7 @@ void RestartLetterEvent(bool lastDealWasLeft) {
   const bool noLetter =
       SecurePrefs::HasKey(kHolidayCountKey) && TryParseInt(SecurePrefs::GetString(kHolidayCountKey)).value_or(0) == 0;
   if (noLetter && !lastDealWasLeft) event.SetPercent100Count();
+  SecurePrefs::DeleteKey(kLeftThroughPauseKey);
   SecurePrefs::SetString(kHolidayCountKey, "0");
   SavePlayerRecord();
 }
@@ -75,6 +76,19 @@ void CardManager::GameStart(bool isRestart) {
 }
 
 void CardManager::ReTry() { StartBehindAd(&CardManager::RetryCallBack); }
+
+void CardManager::LeaveDeal(bool throughPause) {
+  _isInGame = false;
+  // Its cards still flying in, whose end would open the deal behind the next one's interstitial, and a win that waits
+  // for the pause to close.
+  _dealInProc.Stop();
+  _finishProc.Stop();
+  StageManager::Instance()->CanSaveGame(false);
+  GameSaveData::DeleteData();
+  if (!throughPause) return;
+  _isGameRestartOrNewGameOrExit = true;
+  SecurePrefs::SetInt(kLeftThroughPauseKey, 1);
+}
 
 /// A start that a pause held gives way to the one that the pause chose.
 void CardManager::StartBehindAd(void (CardManager::*start)()) {
@@ -225,7 +239,6 @@ void CardManager::OpenDeal() {
   _isCardShuffle = false;
   GameManager::Instance()->SetCanClick(true);
   StageManager::Instance()->SetGameGiveUp(false);
-  StageManager::Instance()->SettleScore(false);
   StageManager::Instance()->CanSaveGame(true);
 }
 

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <numeric>
 
+#include "base/clock.h"
 #include "core/config/firebase_database_manager.h"
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
@@ -62,13 +63,15 @@ Account::Account(const Game& game, Journal& journal)
       }) {}
 
 Account::Holding Account::Read(const PlayerState& record, int owed) const {
-  return {.points = VillagePoints(record) + std::max(owed, 0),
-          .streak = record._winningStreakPoint,
-          .bestScore = record._bestScore,
-          .boosters = {record._undoItemCount, record._shuffleItemCount, record._magicItemCount},
-          .keepers = record._maintainItemCount,
-          .missions = {record._currentDailyPoint, record._currentDailyContinueWin, record._currentDailyTimeAttack,
-                       record._currentDailyWinsInARow}};
+  Holding holding{.points = VillagePoints(record) + std::max(owed, 0),
+                  .streak = record._winningStreakPoint,
+                  .bestScore = record._bestScore,
+                  .boosters = {record._undoItemCount, record._shuffleItemCount, record._magicItemCount},
+                  .keepers = record._maintainItemCount,
+                  .missions = {record._currentDailyPoint, record._currentDailyContinueWin,
+                               record._currentDailyTimeAttack, record._currentDailyWinsInARow}};
+  ReadGoods(record, holding);
+  return holding;
 }
 
 /// All that the buildings hold, those of finished ages included.
@@ -100,6 +103,7 @@ void Account::ReadAgeTable() {
 }
 
 void Account::Watch() {
+  _latestClock = std::max(_latestClock, Clock::LocalNow().Ticks());
   if (_watcher) return;
   // A new launch.
   Node& node = *Node::Create("SoakAccount");
@@ -120,7 +124,11 @@ void Account::Look() {
   if (!stage || !UIVillage::Existing() || !CardManager::Existing() || !IngameUIController::Existing()) return;
   if (UIPopupBase::GetPopupTagName("ui_popup_cheat")) _isBlind = true;
   const bool isFirst = std::exchange(_isFirstWatch, false);
-  if (isFirst) ReadAgeTable();
+  _hasLooked = true;
+  if (isFirst) {
+    ReadAgeTable();
+    ReadPassTable();
+  }
 
   const PlayData& record = PlayerRecord();
   const Holding now = Read(record, OwedToVillage().Get());
@@ -138,7 +146,9 @@ void Account::Look() {
   _targets = {stage->_missionPoint, stage->_missionContinueWin, stage->_missionTimeAttack, stage->_missionWinsInARow};
   WatchMissions(record);
   WatchAttempt(now);
+  _isWinBookedNow = false;
   WatchWin(now);
+  WatchGoods(now, isFirst);
   _last = now;
 }
 
@@ -157,6 +167,13 @@ void Account::WatchAttempt(const Holding& now) {
     _journal.Note(fmt::format("  account: a deal begins ({} moves, {} shuffles)", std::get<1>(key), std::get<0>(key)));
   }
   _attempt.isLive = table._isInGame && stage._canGameSave;
+  // An undo sends its cards back as it takes the records; a shuffle or a table laid anew clears them.
+  if (!isNew && _attempt.key && std::get<2>(key) < std::get<2>(*_attempt.key) && table._canUndoCount > 0) {
+    ++_attempt.undone;
+    _journal.Note(
+        fmt::format("  account: an undo, from {} records to {}", std::get<2>(*_attempt.key), std::get<2>(key)));
+  }
+  if (!isNew && _attempt.key && std::get<0>(key) > std::get<0>(*_attempt.key)) ++_attempt.shuffled;
 
   bool hasSpent = false;
   for (size_t booster = 0; booster < now.boosters.size(); ++booster) {
@@ -190,6 +207,7 @@ void Account::WatchWin(const Holding& now) {
     win.pours = !UIVillage::Instance()->IsClearAge();
     win.pointsBefore = _last->points;
     win.seconds = stage._gameTime;
+    win.isDoubledFree = win.pours && PlayerRecord()._isNoBanner;
     const bool isCounted = now.streak > _last->streak;
     win.total = BonusFor({.score = stage._point,
                           .seconds = stage._gameTime,
@@ -205,6 +223,7 @@ void Account::WatchWin(const Holding& now) {
   if (!_attempt.win) return;
   Win& win = *_attempt.win;
   if (!win.isBooked && now.streak > _last->streak) BookWin(win, now);
+  if (win.isBooked && !_isWinBookedNow) WatchDoubling(win, now);
 
   if (win.isShown || stage._gameStatus != END) return;
   const Node* ok = _game.TryFind("EndObj/FirstBtns/NewGameBtn");
@@ -224,16 +243,38 @@ void Account::WatchWin(const Holding& now) {
   }
 }
 
+/// What the win earns in the save that books it.
+std::int64_t Account::Earned(const Win& win) { return win.pours ? win.total * (win.isDoubledFree ? 2 : 1) : 0; }
+
 void Account::BookWin(Win& win, const Holding& now) {
   win.isBooked = true;
+  _isWinBookedNow = true;
   const std::int64_t rise = now.points - win.pointsBefore;
-  if (rise != (win.pours ? win.total : 0)) {
-    Fail(fmt::format("the deal won at frame {} earns {}, but the village and the points owed rose by {}", win.frame,
-                     win.pours ? win.total : 0, rise));
+  if (rise != Earned(win)) {
+    Fail(fmt::format("the deal won at frame {} earns {}{}, but the village and the points owed rose by {}", win.frame,
+                     Earned(win), win.isDoubledFree ? " with the no-ads owner's doubling" : "", rise));
   }
   // Missions taken from the record in this same frame have it already, or have lost it to a new period.
   if (!_isMissionRebased) CountWinInMissions(win, PlayerRecord());
   _journal.Note(fmt::format("  account: the win of frame {} is counted", win.frame));
+}
+
+/// A doubling brings the deal's total once more, once: by a ticket, by a video, or free for a no-ads owner, whose win
+/// has it already.
+void Account::WatchDoubling(Win& win, const Holding& now) {
+  if (now.points <= _last->points || StageManager::Instance()->_gameStatus != GAME_STATUS::END) return;
+  const bool isByTicket = now.tickets == _last->tickets - 1;
+  if (now.points - _last->points != win.total && !isByTicket) return;
+  if (win.isDoubled || win.isDoubledFree || (isByTicket && now.points - _last->points != win.total)) {
+    Fail(fmt::format("the deal won at frame {} for {} is doubled {}at frame {}: the points rose by {}{}", win.frame,
+                     win.total,
+                     win.isDoubledFree ? "as its win, and again "
+                     : win.isDoubled   ? "twice, "
+                                       : "",
+                     _journal.frame, now.points - _last->points, isByTicket ? " for a ticket" : ""));
+  }
+  win.isDoubled = true;
+  _journal.Reach("account", isByTicket ? "doublings by ticket" : "doublings");
 }
 
 void Account::CountWinInMissions(const Win& win, const PlayerState& record) {
@@ -283,6 +324,8 @@ void Account::Audit() {
     if (_attempt.isLive || isDealBack) AuditBoosters(stored, isDealBack ? &*deal : nullptr);
     AuditKeeper(stored, isDealBack);
     if (record._dailyMissionTime == _missionPeriod && MissionFlags(record) == _missionFlags) AuditMissions(stored);
+    // Else the record that the game made before its stage, and no frame shows what it held.
+    if (_hasLooked) AuditGoods(stored);
     if (stored.bestScore < _bestShown) {
       Fail(fmt::format("the result at frame {} showed {} as final, but the best score stored is {}", _bestShownFrame,
                        _bestShown, stored.bestScore));
@@ -298,10 +341,14 @@ void Account::Audit() {
   _isBlind = false;
   _unsavedDrops = 0;
   _winsCounted.clear();
+  // A launch may rightly announce a week again when the record has not kept the announcement, which the audit checks.
+  _announcedWeeks.clear();
   _last = stored;
   _isFirstWatch = true;
+  _hasLooked = false;
   _attempt = {};
   _wasInGame = false;
+  _wasPairBoard = _isAgeShownChecked = false;
 }
 
 void Account::AuditPoints(const Holding& stored, const PlayerState& record, bool isDealBack) {
@@ -314,7 +361,7 @@ void Account::AuditPoints(const Holding& stored, const PlayerState& record, bool
                        isDealBack ? "back, and counted too" : "neither counted nor back"));
     }
     if (isCounted) {
-      expected += win.pours ? win.total : 0;
+      expected += Earned(win);
       CountWinInMissions(win, record);
     }
   } else if (_attempt.win && isDealBack) {

@@ -19,14 +19,16 @@ class Game;
 class Node;
 struct GameSaveData;
 struct PlayerState;
+struct VipPassData;
 }  // namespace km
 
 namespace km::soak {
 
 /// Keeps its own account of what the player has earned, from what it sees happen in the frames: a deal won and what it
-/// pays, a booster spent and the board it bought, a streak keeper spent on leaving, the missions that a win moves.
-/// After each end, before the next launch runs a frame, the stored record must hold each of them exactly once, or,
-/// where the end came in a frame that cannot tell, neither of its halves. A difference throws `HarnessError`.
+/// pays, a booster spent and the board it bought, a streak keeper spent on leaving, the missions that a win moves, the
+/// gem pass, the letters of the spring event and the pair game. Every frame each good may change only for what earns or
+/// spends it, and after each end, before the next launch runs a frame, the stored record must hold each of them exactly
+/// once, or, where the end came in a frame that cannot tell, neither of its halves. A difference throws `HarnessError`.
 class Account {
  public:
   Account(const Game& game, Journal& journal);
@@ -41,8 +43,34 @@ class Account {
  private:
   /// Undos, shuffles and magics spent.
   using Boosters = std::array<int, 3>;
+  enum Booster { kUndo, kShuffle, kMagic };
   /// Where a board stands in its deal: shuffles, moves and undo records. Undo and shuffle never come back to one.
   using BoardKey = std::tuple<int, int, int>;
+
+  /// The current week of the gem pass.
+  struct PassWeek {
+    int slot = 0;
+    std::int64_t start = 0;
+    int gems = 0;  ///< since the week began, those spent on levels included
+    int level = 0;
+    std::uint32_t claims = 0;  ///< free rewards in the low half, VIP rewards in the high half
+    bool hasVip = false;
+    bool isAnnounced = false;
+
+    bool operator==(const PassWeek&) const = default;
+  };
+  struct Letters {
+    int owed = -1;
+    std::array<int, 24> found{};  ///< how often each letter has been found
+    bool isRewarded = false;
+
+    bool operator==(const Letters&) const = default;
+  };
+  struct Pairs {
+    int stage = 0, hearts = 0, continues = 0;
+
+    bool operator==(const Pairs&) const = default;
+  };
 
   /// What the account reads of the record, live or stored.
   struct Holding {
@@ -52,6 +80,11 @@ class Account {
     Boosters boosters{};
     int keepers = 0;
     std::array<int, 4> missions{};  ///< points, wins, fast wins, wins in a row
+    int hints = 0, tickets = 0, vipBought = 0;
+    int age = 0, selectedAge = 0;
+    PassWeek pass;
+    Letters letters;
+    Pairs pairs;
 
     bool operator==(const Holding&) const = default;
   };
@@ -62,7 +95,9 @@ class Account {
     bool pours = false;
     std::int64_t pointsBefore = 0;
     float seconds = 0;
-    bool isBooked = false, isShown = false;
+    /// A no-ads owner's doubling is free, and part of the win.
+    bool isDoubledFree = false;
+    bool isBooked = false, isShown = false, isDoubled = false;
   };
 
   /// One go at a deal, from its deal or its restore.
@@ -74,6 +109,8 @@ class Account {
     std::optional<BoardKey> key;
     std::optional<Win> win;
     std::optional<std::int64_t> keeperFrame;
+    /// Shuffles and undos that the board shows done since the deal began.
+    int shuffled = 0, undone = 0;
     bool isLive = false;
   };
 
@@ -84,7 +121,9 @@ class Account {
   void ReadAgeTable();
   void WatchAttempt(const Holding& now);
   void WatchWin(const Holding& now);
+  static std::int64_t Earned(const Win& win);
   void BookWin(Win& win, const Holding& now);
+  void WatchDoubling(Win& win, const Holding& now);
   void CountWinInMissions(const Win& win, const PlayerState& record);
   void WatchMissions(const PlayerState& record);
   void RebaseMissions(const PlayerState& record, int owed);
@@ -95,6 +134,18 @@ class Account {
   void AuditMissions(const Holding& stored);
   void Fail(const std::string& what) const;
 
+  // The goods beyond points, in account_goods.cpp.
+  void ReadGoods(const PlayerState& record, Holding& holding) const;
+  void ReadPassTable();
+  int PassGems(const PassWeek& week) const;
+  void WatchGoods(const Holding& now, bool isFirst);
+  void WatchCharges(const Holding& now);
+  void WatchPass(const Holding& now, bool isFirst);
+  void WatchLetters(const Holding& now);
+  void WatchPairs(const Holding& now);
+  void WatchVillage(const Holding& now);
+  void AuditGoods(const Holding& stored);
+
   const Game& _game;
   Journal& _journal;
   Ref<Node> _watcher;
@@ -102,6 +153,8 @@ class Account {
   std::vector<std::vector<int>> _ageRows;
   std::optional<Holding> _last;
   bool _isFirstWatch = true;
+  /// Since the last launch.
+  bool _hasLooked = false;
   Attempt _attempt;
   bool _wasInGame = false;
   /// Taken from the record at the last audit and kept by the account since.
@@ -125,6 +178,18 @@ class Account {
   /// When a save has failed, or the record was replaced, the next launch may find an older record.
   std::atomic<bool> _isBlind = true;
   Log::Subscription _log;
+
+  /// Gems needed to reach each pass level, by level.
+  std::vector<int> _passNeeds;
+  /// The frame that booked a win, while it is looked at.
+  bool _isWinBookedNow = false;
+  std::int64_t _passWeekFrame = 0;
+  int _framesStill = 0;
+  /// The latest local time of the frames since the last one looked at, in ticks.
+  std::int64_t _latestClock = 0;
+  std::vector<std::int64_t> _announcedWeeks;
+  std::int64_t _letterDropFrame = 0, _letterClaimFrame = 0, _pairWinFrame = 0;
+  bool _isLetterClaimed = false, _isPairWon = false, _wasPairBoard = false, _isAgeShownChecked = false;
 };
 
 }  // namespace km::soak

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cctype>
+#include <limits>
 #include <numeric>
 
+#include "core/config/firebase_database_manager.h"
 #include "core/game_manager.h"
 #include "core/storage/secure_prefs.h"
 #include "core/ui/ui_popup_base.h"
@@ -18,9 +22,15 @@
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
 #include "table/card_manager.h"
+#include "widgets/ui_label.h"
 
 namespace km::soak {
 namespace {
+
+/// Popups that give the stage the status POPUP while they are open.
+constexpr std::array kStageHoldingPopups = {"ui_popup_config",        "ui_popup_dailymission", "ui_popup_daily",
+                                            "ui_popup_reward",        "ui_popup_holidayevent", "ui_popup_luckybag",
+                                            "ui_popup_onecard_change"};
 
 /// Longer than any presentation that closes the gates: the longest, a move to the next age, takes about five seconds.
 constexpr int kHeldFrames = 500;
@@ -109,6 +119,55 @@ bool TakesInput(GAME_STATUS status) {
          Time::Scale() == 1 && Engine::Current().HasFocus();
 }
 
+bool IsStageHeldByScreen() {
+  for (int index = 0; index < UIPopupBase::PopupCount(); ++index) {
+    const UIPopupBase& popup = *UIPopupBase::CurrentPopupIndex(index);
+    if (!popup.IsClosed() && std::ranges::count(kStageHoldingPopups, popup.popupTagName) > 0) return true;
+  }
+  return IsEventLobbyShowing("Lobby");
+}
+
+/// The numbers of a label in order, such as 1 and 35 of "01:35".
+std::vector<std::int64_t> NumbersIn(std::string_view text) {
+  std::vector<std::int64_t> numbers;
+  bool isInNumber = false;
+  for (const char c : text) {
+    const bool isDigit = std::isdigit(static_cast<unsigned char>(c));
+    if (isDigit && !isInNumber) numbers.push_back(0);
+    if (isDigit) numbers.back() = numbers.back() * 10 + (c - '0');
+    isInNumber = isDigit;
+  }
+  return numbers;
+}
+
+/// A label shown again may show what it was last drawn with until it is drawn anew.
+constexpr int kReadingsOnShow = 2;
+/// A label is drawn within a second of being shown.
+constexpr int kUndrawnFrames = 75;
+constexpr std::int64_t kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
+
+/// The seconds that a label reads, to its precision; -1 for a text that is no countdown.
+std::int64_t SecondsLeft(int form, std::string_view text) {
+  const bool hasColon = text.find(':') != std::string_view::npos;
+  // "X2" comes first.
+  if (form == 1 && text.starts_with("X2")) text.remove_prefix(2);
+  const std::vector<std::int64_t> n = NumbersIn(text);
+  const auto at = [&n](size_t index) { return index < n.size() ? n[index] : 0; };
+  if (n.empty()) return -1;
+  switch (form) {
+    // The soak's configuration keeps the lock under an hour, which reads in minutes and seconds.
+    case 0:
+      return at(0) * kMinute + at(1);
+    case 1:
+      return hasColon ? at(0) * kMinute + at(1) : at(0) * kHour + at(1) * kMinute;
+    case 2:
+      return text.find('-') != std::string_view::npos ? at(0) * kDay : at(0) * kHour + at(1) * kMinute;
+    // A begun day counts as a whole one.
+    default:
+      return hasColon ? at(0) * kHour + at(1) * kMinute + at(2) : (at(0) - 1) * kDay;
+  }
+}
+
 }  // namespace
 
 void Inspector::Watch() {
@@ -117,7 +176,9 @@ void Inspector::Watch() {
   CountScreens();
   if (!stage) return;
   ExpectScreensAgree(*stage);
+  ExpectStatusAgrees(*stage);
   ExpectNothingHeld(*stage);
+  ExpectCountdownsRunDown();
 
   PlayData& record = PlayerRecord();
   const VipPassData& pass = record._userVipPass.GetCurrentWeekendEventData();
@@ -205,6 +266,76 @@ void Inspector::ExpectScreensAgree(const StageManager& stage) {
   ExpectBrief("a popup is open twice", IsAnyPopupDoubled());
 }
 
+void Inspector::ExpectStatusAgrees(const StageManager& stage) {
+  using enum GAME_STATUS;
+  const CardManager& table = *CardManager::Instance();
+  const GAME_STATUS status = stage._gameStatus;
+  const bool isBare = UIPopupBase::PopupCount() == 0 && !IsEventLobbyShowing("Lobby");
+  ExpectBrief("the lobby's status under a screen that holds the stage", status == LOBBY && IsStageHeldByScreen());
+  // A deal may wait for its interstitial before its cards are dealt.
+  ExpectBrief("the status of play with no deal",
+              status == PLAY && table._wholeCardList.empty() && !stage._gameGiveUp && Engine::Current().HasFocus());
+  ExpectBrief("the status of a popup with none open", status == POPUP && isBare && !table.flyingSpriteObj);
+}
+
+void Inspector::ExpectCountdownsRunDown() {
+  // The labels are read before the frame's updates, so what they show was drawn in the last frame, by its clock.
+  const std::int64_t drawnAt = std::exchange(_lastClock, GameManager::GetLocalTime().Ticks());
+  for (Countdown& countdown : _countdowns) ReadCountdown(countdown, drawnAt);
+}
+
+/// A label counts down while the clock runs forward, and never from more than its interval. It starts afresh when it
+/// is shown again or when the time it counts to is set anew.
+void Inspector::ReadCountdown(Countdown& countdown, std::int64_t drawnAt) {
+  if (!countdown.node) {
+    // A new launch draws it anew.
+    countdown.node = _game.TryFind(countdown.path);
+    countdown.uncompared = kReadingsOnShow;
+  }
+  const Node* node = countdown.node.Get();
+  if (!node || !node->IsActive()) {
+    countdown.uncompared = kReadingsOnShow;
+    return;
+  }
+  const PlayData& record = PlayerRecord();
+  using enum Countdown::Form;
+  const std::int64_t due = countdown.form == kFreePoints     ? record._freeCoinDelay
+                           : countdown.form == kDoublePoints ? record._doublePointTime
+                           : countdown.form == kLetters      ? record._userHolidayEvent.endTick
+                                                             : RemoteConfig()._eventEnd.Ticks();
+  const std::string& text = node->Get<UILabel>()->Text();
+  if (due != countdown.due) countdown.uncompared = std::max(countdown.uncompared, 1);
+  countdown.due = due;
+  // Drawn within a second of being shown in the lobby, where the countdowns run.
+  const bool isBlank = std::ranges::none_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  ExpectBrief(countdown.blank, isBlank && StageManager::Instance()->_gameStatus == GAME_STATUS::LOBBY, kUndrawnFrames);
+  if (text == countdown.text || isBlank) return;
+  const std::int64_t left = SecondsLeft(countdown.form, text);
+  const RemoteSettings& config = RemoteConfig();
+  // The card event's badge counts to the end of the configured window, which need not be one that contains the clock.
+  const std::int64_t interval =
+      countdown.form == kFreePoints     ? config._freePointTime * kMinute
+      : countdown.form == kDoublePoints ? kDay
+      : countdown.form == kLetters
+          ? (record._userHolidayEvent.endTick - record._userHolidayEvent.startTick) / TimeSpan::FromSeconds(1).Ticks()
+          : std::numeric_limits<std::int64_t>::max();
+  if (left > interval) {
+    throw HarnessError(fmt::format("the countdown \"{}\" at {} reads {} s, more than its interval of {} s", text,
+                                   countdown.path, left, interval));
+  }
+  if (left > countdown.left && drawnAt >= countdown.clock && countdown.uncompared == 0) {
+    throw HarnessError(
+        fmt::format("the countdown at {} counts up from \"{}\", drawn at {}, to \"{}\", drawn at {}, "
+                    "while the clock runs forward and the time it counts to stays {}",
+                    countdown.path, countdown.text, DateTime(countdown.clock).ToString(), text,
+                    DateTime(drawnAt).ToString(), DateTime(due).ToString()));
+  }
+  countdown.text = text;
+  countdown.left = left;
+  countdown.clock = drawnAt;
+  countdown.uncompared = std::max(countdown.uncompared - 1, 0);
+}
+
 void Inspector::CountScreens() {
   const int popups = UIPopupBase::PopupCount();
   const std::string popup = _game.TopPopup(), sheet = TopSheet();
@@ -246,11 +377,10 @@ std::string Inspector::Situation() const {
   const GameManager& game = *GameManager::Instance();
   return fmt::format(
       "status {}, popup \"{}\", sheet \"{}\", CAN_CLICK {}, CAN_ESC {}, CAN_SCROLL_DRAG {}, overlay {}, paused {}, "
-      "time "
-      "scale {}, {} cards, transfer {}",
+      "time scale {}, {} cards, transfer {}, clock {}",
       ToInt(stage->_gameStatus), _game.TopPopup(), TopSheet(), game.CAN_CLICK, game.CAN_ESC, game.CAN_SCROLL_DRAG,
       game._isOnLoading, stage->_isPause, Time::Scale(), CardManager::Instance()->_wholeCardList.size(),
-      IngameUIController::Instance()->_isLevelUpPointProc);
+      IngameUIController::Instance()->_isLevelUpPointProc, GameManager::GetLocalTime().ToString());
 }
 
 }  // namespace km::soak

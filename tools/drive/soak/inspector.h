@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "drive/soak/journal.h"
 #include "harness/game.h"
@@ -43,11 +44,39 @@ class Inspector {
   /// The gates, the overlay and the no-pause flag are given back, and no second of an ad counts as play.
   void ExpectNothingHeld(const StageManager& stage);
 
+  /// A countdown of the lobby, read from its label.
+  struct Countdown {
+    enum Form { kFreePoints, kDoublePoints, kLetters, kCardEvent } form;
+    const char* path;
+    /// The fault of a label shown with no time on it.
+    const char* blank;
+    Ref<Node> node;
+    std::string text;
+    std::int64_t left = 0;   ///< in seconds, as the label reads
+    std::int64_t clock = 0;  ///< the local time when it was drawn so, in ticks
+    /// The time it counts to, when it is the player's.
+    std::int64_t due = 0;
+    /// Texts that are not compared with the one before: those since it was shown again or its time was set anew.
+    int uncompared = 0;
+  };
+
+  /// The status that the screens on top set.
+  void ExpectStatusAgrees(const StageManager& stage);
+  void ExpectCountdownsRunDown();
+  void ReadCountdown(Countdown& countdown, std::int64_t drawnAt);
+
   const Game& _game;
   Journal& _journal;
+  std::vector<Countdown> _countdowns{
+      {Countdown::kFreePoints, "BottomPanel/AdsPoint/Lock/Label", "the free points' lock shows no time"},
+      {Countdown::kDoublePoints, "TopInfoPanel/DoubleTime/Label", "the double points show no time"},
+      {Countdown::kLetters, "VillagePanel/Object/SpringEvent/Label", "the letters' badge shows no time"},
+      {Countdown::kCardEvent, "VillagePanel/Object/Event/Back/Front/Label", "the card event's badge shows no time"}};
+
   std::map<const char*, int> _lastValues, _framesSo;
   std::string _lastPopup, _lastSheet;
   int _lastPopupCount = 0;
+  std::int64_t _lastClock = 0;
   float _lastDealTime = 0;
   int _dealSecondsUnderAd = 0;
   bool _wasAdShown = false, _wasNoPause = false;

@@ -4,9 +4,13 @@
 
 #include "base/database.h"
 #include "base/files.h"
+#include "core/config/firebase_database_manager.h"
 
 namespace km::soak {
 namespace {
+
+constexpr int kDaysPerWeek = 7;
+const TimeSpan kFarthestEdge = TimeSpan::FromDays(62);
 
 constexpr std::pair<const char*, bool Faults::*> kSwitches[] = {
     {"cloud services", &Faults::dependencyCheck},
@@ -28,6 +32,7 @@ void Mishaps::Strike() {
   _dice.RunOneOf({
       {40, [this] { LookAway(); }},
       {10, [this] { JumpClock(); }},
+      {10, [this] { MeetEdgeOfTime(); }},
       {4, [this] { SendPush(); }},
       {20, [this] { BreakService(); }},
       {10, [this] { Heal(); }},
@@ -48,6 +53,39 @@ void Mishaps::JumpClock() {
                                     TimeSpan::FromDays(1), TimeSpan::FromDays(7), TimeSpan::FromDays(24)});
   _game.SetClock(_dice.Chance(75) ? _game.Now() + span : _game.Now() - span);
   _journal.Reach("mishaps", "clock jumped");
+  _journal.Note("it is " + _game.Now().ToString());
+}
+
+/// Where a day, the pass's week or an event's window ends or begins next: midnight, Monday 00:00, the letters' first
+/// and last day, and the card event's window.
+std::vector<DateTime> Mishaps::EdgesOfTime() const {
+  const DateTime now = _game.Now();
+  const int daysSinceMonday = (ToInt(now.DayOfWeek()) + kDaysPerWeek - 1) % kDaysPerWeek;
+  std::vector<DateTime> edges = {now.Date().AddDays(1), now.Date().AddDays(kDaysPerWeek - daysSinceMonday),
+                                 kLetterSeasonStart, kLetterSeasonEnd};
+  if (!_game.HasQuit()) {
+    edges.push_back(RemoteConfig()._eventStart);
+    edges.push_back(RemoteConfig()._eventEnd.AddSeconds(1));
+  }
+  // Years away is no edge of today's play.
+  std::erase_if(edges, [now](DateTime edge) { return edge - now > kFarthestEdge || now - edge > kFarthestEdge; });
+  return edges;
+}
+
+/// A few seconds before an edge, or just past it and then back across it by an hour or a day, as a change of time zone
+/// does.
+void Mishaps::MeetEdgeOfTime() {
+  const DateTime edge = _dice.Pick(EdgesOfTime());
+  if (_dice.Chance(60)) {
+    _game.SetClock(edge.AddSeconds(-_dice.Range(1, 8)));
+    _journal.Reach("mishaps", "clock just before an edge");
+  } else {
+    _game.SetClock(edge.AddSeconds(_dice.Range(1, 120)));
+    _journal.Note("it is " + _game.Now().ToString());
+    if (!_game.HasQuit()) _game.Step(_dice.Range(60, 300));
+    _game.SetClock(_game.Now() - _dice.Pick({TimeSpan::FromHours(1), TimeSpan::FromDays(1)}));
+    _journal.Reach("mishaps", "clock set back across an edge");
+  }
   _journal.Note("it is " + _game.Now().ToString());
 }
 

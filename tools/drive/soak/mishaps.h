@@ -1,10 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "drive/soak/dice.h"
 #include "drive/soak/journal.h"
 #include "harness/game.h"
 
 namespace km::soak {
+
+/// The spring letters' window: from its first second to the second after its last.
+inline const DateTime kLetterSeasonStart{2020, 4, 1}, kLetterSeasonEnd{2020, 6, 1};
 
 /// What happens to the game from outside: the focus goes, the clock jumps, messages arrive, services and the disk fail.
 /// A failure lasts across launches, until it is healed.
@@ -27,6 +32,8 @@ class Mishaps {
  private:
   void LookAway();
   void JumpClock();
+  std::vector<DateTime> EdgesOfTime() const;
+  void MeetEdgeOfTime();
   void SendPush();
   void BreakService();
   void BreakHttp();

@@ -6,6 +6,7 @@
 #include "engine/scene/box_collider.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/time.h"
 #include "events/event_card_manager.h"
 #include "events/pairs/event_card.h"
 #include "harness/pairs_player.h"
@@ -21,6 +22,10 @@ namespace {
 
 /// So many reachable controls are drawn, and the least used of them is taken.
 constexpr int kControlsCompared = 3;
+/// How often the player plays a card at the table, against the other actions.
+constexpr int kCardPlays = 500, kCardPlaysInLetterSeason = 1500;
+/// Engine seconds into a deal after which its letter may drop, and some to spare.
+constexpr float kLetterWait = 35;
 
 const std::vector<const char*> kLeaveDeal = {"ui_popup_winningstreak/Ok", "ui_popup_pause/Done", "Done", "Pause"};
 const std::vector<const char*> kErrands[] = {
@@ -57,9 +62,11 @@ void RandomPlayer::Act() {
   if (_dice.Chance(50) && RunErrand(_errand)) return Idle();
 
   const bool isAtTable = IsOnTop(GAME_STATUS::PLAY) && !Board()._wholeCardList.empty();
+  // A letter drops only half a minute into a deal, so in the letter season the player sticks to the cards.
+  const int cardPlays = PlayerRecord()._userHolidayEvent.IsValidHolidayEvent() ? kCardPlaysInLetterSeason : kCardPlays;
   const bool isAtPairs = IsOnTop(GAME_STATUS::EVENT) && EventCardManager::Instance()->_isEventGameStart;
   _dice.RunOneOf({
-      {isAtTable ? 500 : 0, [this] { PlayCards(); }},
+      {isAtTable ? cardPlays : 0, [this] { PlayCards(); }},
       {isAtPairs ? 1500 : 0, [this] { PlayPairs(); }},
       {IsOnTop(GAME_STATUS::LOBBY) ? 15 : 0, [this] { TapAt("the table", Centre("StartCheck")); }},
       {100, [this] { TapControl(); }},
@@ -196,6 +203,12 @@ void RandomPlayer::DragCard() {
 void RandomPlayer::SkipTowardsWin() {
   StageManager& stage = *StageManager::Instance();
   if (!Board().IsFree() || !TablePlayer::IsStill() || !stage._canGameSave || Board()._gameClear) return;
+  // Nor before a letter that may still drop in the deal has had its chance.
+  const UserHolidayEvent& letters = PlayerRecord()._userHolidayEvent;
+  if (letters.IsValidHolidayEvent() && !letters.IsGetStringThisGame && !letters.isGetReward &&
+      Time::Now() - letters.appearTime < kLetterWait) {
+    return;
+  }
   const TableLayout endings[] = {
       {.columns = {"H13"}, .foundations = "S13 D13 C13 H12"},
       {.columns = {"-H13 S13"}, .foundations = "S12 D13 C13 H12"},

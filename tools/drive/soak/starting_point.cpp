@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/json.h"
+#include "drive/soak/mishaps.h"
 
 namespace km::soak {
 namespace {
@@ -35,12 +36,21 @@ void AdvanceEvents(CPlayerData& record, Dice& dice) {
   if (dice.Chance(30)) return;
   UserHolidayEvent& letters = record._userHolidayEvent;
   letters.eventId = UserHolidayEvent::kEdition;
+  letters.startTick = kLetterSeasonStart.Ticks();
+  letters.endTick = kLetterSeasonEnd.AddSeconds(-1).Ticks();
   letters.isInit = letters.IsPercent100 = true;
-  letters.ownText.assign(UserHolidayEvent::kLetterCount, true);
-  letters.getStringCount.assign(UserHolidayEvent::kLetterCount, 5);
-  const int missing = dice.Range(0, UserHolidayEvent::kLetterCount);
-  letters.ownText[missing] = false;
-  letters.getStringCount[missing] = 0;
+  constexpr int kCount = UserHolidayEvent::kLetterCount;
+  // With all but one, they have been found so often that the next drop is the missing one, and the reward is near.
+  const int owned = dice.Pick({0, dice.Range(0, kCount), dice.Range(0, kCount), kCount - 1});
+  letters.ownText.assign(kCount, false);
+  letters.getStringCount.assign(kCount, 0);
+  for (int found = 0; found < owned;) {
+    const int letter = dice.Range(0, kCount);
+    if (letters.ownText[letter]) continue;
+    letters.ownText[letter] = true;
+    letters.getStringCount[letter] = owned == kCount - 1 ? 5 : 1;
+    ++found;
+  }
 }
 
 std::string RandomConfig(Dice& dice) {
@@ -66,11 +76,13 @@ std::string RandomConfig(Dice& dice) {
 GameOptions RandomStartingPoint(Dice& dice) {
   using enum GameOptions::Start;
   const DateTime letterSeason(2020, 4, 8, 12, 0, 0), lettersEndSoon(2020, 5, 31, 23, 50, 0);
-  const DateTime weekEndsSoon(2025, 3, 16, 23, 55, 0);
+  const DateTime lettersBeginSoon(2020, 3, 31, 23, 58, 0), weekEndsSoon(2025, 3, 16, 23, 55, 0);
 
   GameOptions options;
   options.start = dice.Chance(80) ? Title : dice.Pick({NewPlayer, FirstLaunch});
-  options.now = dice.Pick({options.now, weekEndsSoon, letterSeason, letterSeason, lettersEndSoon});
+  // Most runs play in the letter season.
+  options.now = dice.Pick({options.now, weekEndsSoon, lettersBeginSoon, letterSeason, letterSeason, letterSeason,
+                           letterSeason, lettersEndSoon});
   options.language = static_cast<LANGUAGE>(dice.Range(0, kLanguageCount));
   // Nobody looks at the pictures that the game takes for sharing.
   options.window = {180, 320};

@@ -12,7 +12,11 @@ namespace {
 void Walk(Tour& tour) {
   constexpr int kLastAge = static_cast<int>(AGE_KIND::RUSSIA);
   GameOptions options = tour.Options();
-  options.record = [](CPlayerData& record) { record._ageKind = AGE_KIND::RUSSIA; };
+  // Begun, so that the walk starts from the first age.
+  options.record = [](CPlayerData& record) {
+    record._ageKind = AGE_KIND::RUSSIA;
+    record._ageLevel = 0;
+  };
   Game game(options);
 
   const std::vector<ExportAgeProperty> lastBuildings = DataManager::Instance()->GetAge(kLastAge);

@@ -86,8 +86,12 @@ void WalkAccount(Tour& tour) {
 
 void WalkShare(Tour& tour) {
   GameOptions options = tour.Options();
-  // In a finished age the result offers the share at once.
-  options.record = [](CPlayerData& record) { record._ageKind = AGE_KIND::MIDDLE_AGE; };
+  // In a finished age the result offers the share at once; the next one is begun, so that the finished one stays on
+  // show.
+  options.record = [](CPlayerData& record) {
+    record._ageKind = AGE_KIND::MIDDLE_AGE;
+    record._ageLevel = 0;
+  };
   Game game(options);
   TablePlayer player(game);
   player.StartDeal();
