@@ -121,7 +121,11 @@ void GameManager::CheckDoublePoint() {
 void GameManager::CheckEventItme() {
   const bool isRunning = IsEventTime();
   IngameUIController::Instance()->SwitchEventIcon(isRunning);
-  StageManager::Instance()->SetEventTimeCheck(isRunning);
+  if (isRunning) {
+    StageManager::Instance()->StartEventTime();
+  } else {
+    StageManager::Instance()->SetEventTimeCheck(false);
+  }
 }
 
 void GameManager::CheckSpringEventTime() {

@@ -111,6 +111,9 @@ class StageManager : public SingletonBase<StageManager> {
   void CheckFreeCoinCharge();
   void LockFreeCoin(bool locked);
   void SetEventTimeCheck(bool run) { _isEventTimeCheck = run; }
+  /// Starts the card event's countdown, which its badge and the event lobby show, unless one runs. It draws at the next
+  /// frame of the lobby.
+  void StartEventTime();
   void SetDoublePointTimeCheck(bool run) { _isDoubleTimeCheck = run; }
   void SetGemPassEndTime(std::int64_t ticks) { _gemPassEndTime = ticks; }
   /// Shows the letter event's badge, and starts its countdown unless one runs.

@@ -99,6 +99,28 @@ TEST(EventEndTest, ALetterEventThatBeginsWhileTheGameRunsCountsDownToItsEnd) {
   game.WaitForPopup("ui_popup_holidayevent");
 }
 
+TEST(EventEndTest, AClockSetBackBeforeTheWindowsTakesTheEventBadgesAwayUntilALobbyWithinThem) {
+  // Both windows open on the first of April: the letters' by their edition, the pair game's with the month.
+  Game game({.now = {2020, 4, 2, 12, 0, 0}, .record = LettersButOne});
+  const auto expectCounting = [&] {
+    game.Wait(1.1f);
+    EXPECT_EQ(game.Text("SpringEvent"), "D-59");
+    EXPECT_EQ(game.Text("Object/Event/Label"), "29 Days");
+  };
+  expectCounting();
+
+  game.SetClock({2020, 3, 31, 12, 0, 0});
+  game.Wait(1.1f);
+  EXPECT_FALSE(game.IsShown("SpringEvent"));
+  EXPECT_FALSE(game.IsShown("Object/Event"));
+  TablePlayer(game).StartDeal();
+  game.SetClock({2020, 4, 2, 12, 0, 10});
+  game.Tap("TopInfoPanel/Pause");
+  game.Tap("ui_popup_pause/Done");
+  game.WaitForLobby();
+  expectCounting();
+}
+
 TEST(EventEndTest, TheLetterRewardIsPaidByTheClaimThatTheGameEndsOn) {
   for (const bool kills : {false, true}) {
     SCOPED_TRACE(kills ? "killed" : "closed");

@@ -5,9 +5,11 @@
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
 #include "core/record/player_data.h"
+#include "core/storage/secure_prefs.h"
 #include "core/ui/notices.h"
 #include "engine/draw/image.h"
 #include "harness/table_player.h"
+#include "popups/popup_helpers.h"
 #include "stage/ingame_ui_controller.h"
 #include "stage/stage_manager.h"
 #include "widgets/ui_sprite.h"
@@ -165,6 +167,71 @@ TEST(LobbyCountdowns, TakeTheirBadgesAwayAtTheEnd) {
   game.AdvanceClock(TimeSpan::FromHours(1));
   game.Wait(1.1f);
   EXPECT_FALSE(game.IsShown("Object/Event"));
+}
+
+/// The pair game's window opens just after the harness's midnight, and runs two days.
+constexpr const char* kWindowFromMidnight =
+    R"({"AOS": {"EventStart": "2025-03-13 00:00:30", "EventEnd": "2025-03-15 00:00:30"}})";
+
+TEST(LobbyCountdowns, ACardEventThatBeginsWhileTheGameRunsCountsDownWhereverItsBadgeShows) {
+  struct Way {
+    const char* name;
+    std::function<void(Game&)> showBadge;
+  };
+  const Way ways[] = {
+      {"the free points' transfer",
+       [](Game& game) {
+         game.SetClock({2025, 3, 13, 0, 1, 0});
+         game.Wait(1.1f);
+         EXPECT_FALSE(game.IsShown("Object/Event"));
+         game.Tap(kFreePoints);
+         EXPECT_EQ(game.AnswerNotice(), "You earned 4000 points!");
+         game.Tap("earlyPopup/NewGameBtn");
+         game.WaitUntil("the lobby's bar", [&] { return game.CanTap("Ranking"); });
+       }},
+      {"the event lobby that the day's notices open",
+       [](Game& game) {
+         // The day's draw holds the notices over the window's start, and the event's lobby comes after it.
+         GameManager::Instance()->CheckNotice();
+         game.WaitForPopup("ui_popup_daily");
+         game.SetClock({2025, 3, 13, 0, 1, 0});
+         game.Tap(Format("ui_popup_daily/{0}", CardWith(game, false)));
+         game.WaitUntil("the receive button", [&] { return game.CanTap("RecvBtn"); });
+         game.Tap("RecvBtn");
+         game.WaitForPopup("ui_popup_dailymission");
+         game.Tap("ui_popup_dailymission/Close");
+         game.WaitUntil("the event's lobby", [&] { return game.CanTap("EventLobby/Play"); });
+         game.Wait(1.1f);
+         EXPECT_EQ(game.Text("EventLobby/Time/Label"), "2 Days");
+         game.Tap("EventLobby/Close");
+         game.WaitForLobby();
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Game game({.start = GameOptions::Start::Title,
+               .now = {2025, 3, 12, 23, 59, 0},
+               .record = AsOwnerOfNoAds,
+               .config = kWindowFromMidnight});
+    // A player who has not met the event yet.
+    SecurePrefs::DeleteKey(GameManager::EVENT_KEY);
+    game.Relaunch();
+    game.WaitForLobby();
+    game.SetClock({2025, 3, 13, 0, 0, 0});
+    game.Wait(1.1f);
+    EXPECT_FALSE(game.IsShown("Object/Event"));
+
+    way.showBadge(game);
+    EXPECT_TRUE(game.IsShown("Object/Event"));
+    game.Wait(1.1f);
+    EXPECT_EQ(game.Text("Object/Event/Label"), "2 Days");
+    game.SetClock({2025, 3, 15, 0, 0, 0});
+    game.Wait(1.1f);
+    EXPECT_THAT(game.Text("Object/Event/Label"), testing::StartsWith("00:00:2"));
+    game.AdvanceClock(TimeSpan::FromSeconds(30));
+    game.Wait(1.1f);
+    EXPECT_FALSE(game.IsShown("Object/Event"));
+  }
 }
 
 TEST(LobbyCountdowns, AClockSetBackADayBringsTheirEndsWithinReachAsALaunchDoes) {

@@ -65,6 +65,8 @@ void UIEvent::ClickIcon() {
 void UIEvent::OpenPopup() {
   if (_eventBg->IsActiveSelf()) return;
   Hud().SwitchEventIcon(false);
+  // A window that began while the game ran has no countdown yet, and the lobby's time label needs one.
+  if (GameManager::Instance()->IsEventTime()) StageManager::Instance()->StartEventTime();
   SoundManager::Instance()->PlayBGM(BGMCLIP::EVENTBGM, true);
   _eventBg->SetActive(true);
   UIVillage::Instance()->SwitchParticleEffectAllAge(false);
@@ -130,7 +132,7 @@ void UIEvent::CloseFunc(bool) {
   UIVillage::Instance()->SwitchParticleEffectAllAge(true);
   UIVillage::Instance()->PlayBgm();
   if (_preBestScoreActive) Hud().SwitchBestScore(true);
-  if (GameManager::Instance()->IsEventTime()) Hud().SwitchEventIcon(true);
+  GameManager::Instance()->CheckEventItme();
 }
 
 bool UIEvent::OfferReward() {

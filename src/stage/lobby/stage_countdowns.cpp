@@ -66,10 +66,14 @@ void StageManager::EventTime() {
   if (!_isEventTimeCheck || !IsRedrawDue(_eventFs)) return;
   IngameUIController& ui = *IngameUIController::Instance();
   const TimeSpan left = TimeUntil(RemoteConfig()._eventEnd.Ticks());
-  const std::string text = EventCountdown(left, LocalTimeWords());
-  ui.SetEventTime(text);
-  if (UIEvent* eventLobby = UIEvent::Existing()) eventLobby->SetTimeLabel(text);
-  if (left.Ticks() > 0) return;
+  // A clock set back before the window takes the badge away, as its end does, and it never counts more than the window.
+  const bool hasBegun = TimeUntil(RemoteConfig()._eventStart.Ticks()).Ticks() <= 0;
+  if (hasBegun) {
+    const std::string text = EventCountdown(left, LocalTimeWords());
+    ui.SetEventTime(text);
+    if (UIEvent* eventLobby = UIEvent::Existing()) eventLobby->SetTimeLabel(text);
+  }
+  if (hasBegun && left.Ticks() > 0) return;
   _isEventTimeCheck = false;
   ui.SwitchEventIcon(false);
 }
@@ -82,6 +86,12 @@ void StageManager::DoublePointTime() {
   if (left.Ticks() > 0) return;
   _isDoubleTimeCheck = false;
   ui.SwitchDoublePoint(false);
+}
+
+void StageManager::StartEventTime() {
+  if (_isEventTimeCheck) return;
+  _isEventTimeCheck = true;
+  _eventFs = _timeTime - kRedrawSeconds;
 }
 
 void StageManager::GemPassTime() {
@@ -114,7 +124,13 @@ Routine StageManager::SpringEventTimeProc() {
   IngameUIController& ui = *IngameUIController::Instance();
   ui.SwitchSpringEventIcon(true);
   while (true) {
-    const TimeSpan left = TimeUntil(PlayerRecord()._userHolidayEvent.endTick);
+    const UserHolidayEvent& event = PlayerRecord()._userHolidayEvent;
+    // A clock set back before the window takes the badge away; the next arrival in the lobby within it brings it back.
+    if (TimeUntil(event.startTick).Ticks() > 0) {
+      ui.SwitchSpringEventIcon(false);
+      co_return;
+    }
+    const TimeSpan left = TimeUntil(event.endTick);
     ui.SetSpringEventTime(LetterEventCountdown(left, LocalTimeWords()));
     if (left.Ticks() < 0) break;
     co_await Seconds{kRedrawSeconds};

@@ -252,15 +252,15 @@ void IngameUIController::ClearScreenForTransfer() {
 }
 
 void IngameUIController::RestoreScreenAfterTransfer() {
-  const GameManager& game = *GameManager::Instance();
+  GameManager& game = *GameManager::Instance();
   if (StageManager::Instance()->_gameStatus == GAME_STATUS::LOBBY || _isAgeClear) {
     SwitchBottomButtons(true);
     SwitchLobbyUI(true);
     SwitchGemPassObj(true);
   }
   SwitchDoublePoint(game.IsDoublePoint());
-  SwitchEventIcon(game.IsEventTime());
-  GameManager::Instance()->CheckSpringEventTime();
+  game.CheckEventItme();
+  game.CheckSpringEventTime();
 }
 
 Routine IngameUIController::ConfirmEarlyAgeProc() {
