@@ -234,6 +234,28 @@ TEST(LobbyCountdowns, ACardEventThatBeginsWhileTheGameRunsCountsDownWhereverItsB
   }
 }
 
+TEST(LobbyCountdowns, DoublePointsThatAClockSetBackBringsBackCountAfterATransfer) {
+  Game game({.record = [](CPlayerData& record) {
+    AsOwnerOfNoAds(record);
+    record._doublePointTime = GameOptions().now.AddMinutes(10).Ticks();
+  }});
+  game.AdvanceClock(TimeSpan::FromMinutes(10));
+  game.Wait(1.1f);
+  ASSERT_FALSE(game.IsShown("DoubleTime"));
+
+  game.SetClock(game.Now().AddMinutes(-5));
+  game.Tap(kFreePoints);
+  EXPECT_EQ(game.AnswerNotice(), "You earned 4000 points!");
+  game.Tap("earlyPopup/NewGameBtn");
+  game.WaitUntil("the lobby's bar", [&] { return game.CanTap("Ranking"); });
+  ASSERT_TRUE(game.IsShown("DoubleTime"));
+  game.Wait(1.1f);
+  EXPECT_THAT(game.Text("DoubleTime"), testing::StartsWith("X2 04:"));
+  game.AdvanceClock(TimeSpan::FromMinutes(5));
+  game.Wait(1.1f);
+  EXPECT_FALSE(game.IsShown("DoubleTime"));
+}
+
 TEST(LobbyCountdowns, AClockSetBackADayBringsTheirEndsWithinReachAsALaunchDoes) {
   Game game({.record = [](CPlayerData& record) {
     InTheMiddleAges(record);

@@ -258,7 +258,7 @@ void IngameUIController::RestoreScreenAfterTransfer() {
     SwitchLobbyUI(true);
     SwitchGemPassObj(true);
   }
-  SwitchDoublePoint(game.IsDoublePoint());
+  game.CheckDoublePoint();
   game.CheckEventItme();
   game.CheckSpringEventTime();
 }
