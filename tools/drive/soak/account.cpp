@@ -348,7 +348,9 @@ void Account::Audit() {
   _hasLooked = false;
   _attempt = {};
   _wasInGame = false;
-  _wasPairBoard = _isAgeShownChecked = false;
+  _wasPairBoard = false;
+  // A deal that the launch brings back goes on in front of the age that it was dealt in, which may be a finished one.
+  _isAgeShownChecked = deal.has_value();
 }
 
 void Account::AuditPoints(const Holding& stored, const PlayerState& record, bool isDealBack) {
