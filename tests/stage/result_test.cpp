@@ -271,6 +271,25 @@ TEST_F(ResultTest, EveryHundredthWinInARowIsRewarded) {
   }
 }
 
+TEST_F(ResultTest, TheRatingPromptOverTheStreakRewardLeavesTheRewardItsStatus) {
+  Game& game = Start({RUSSIA, 0, 0}, [&](CPlayerData& record) {
+    record._winningStreakPoint = 99;
+    record._isRating = false;
+  });
+  GameManager::Instance()->_reviewCount = GameManager::kReviewDue;
+  WinAndPour(100);
+  game.WaitForPopup("ui_popup_review");
+  game.Tap("ui_popup_review/Late");
+  game.WaitUntil("the rating prompt to close", [&] { return game.TopPopup() == "ui_popup_reward"; });
+  game.Wait(1);
+  EXPECT_EQ(Stage()._gameStatus, GAME_STATUS::POPUP) << "the reward is still open";
+  game.WaitUntil("the reward's button", [&] { return game.CanTap("ui_popup_reward/GetBtn"); });
+  game.Tap("ui_popup_reward/GetBtn");
+  game.WaitForNoPopup();
+  // The result's last page, on which both opened.
+  EXPECT_EQ(Stage()._gameStatus, GAME_STATUS::END);
+}
+
 TEST_F(ResultTest, AStreakRewardThatTheGameEndsOnIsPaidOnceAfterTheNextStart) {
   enum class End { ClosedOnThePopup, KilledOnThePopup, KilledWhileCounting };
   for (const End end : {End::ClosedOnThePopup, End::KilledOnThePopup, End::KilledWhileCounting}) {

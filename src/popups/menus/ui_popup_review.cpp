@@ -5,7 +5,6 @@
 #include "engine/scene/component_type.h"
 #include "platform/platform.h"
 #include "services/ads/ads_manager.h"
-#include "stage/stage_manager.h"
 #include "widgets/ui_rect.h"
 
 namespace km {
@@ -30,10 +29,7 @@ void ApplyRatingAnswer(RatingAnswer answer) {
   Platform::Get().links.Open(GameManager::Instance()->_marketUrl);
 }
 
-void UIPopupReview::Open() {
-  PlayEffect(AUDIOCLIP::POPUP);
-  StageManager::Instance()->SetGameStatus(GAME_STATUS::REVIEW);
-}
+void UIPopupReview::Open() { PlayEffect(AUDIOCLIP::POPUP); }
 
 void UIPopupReview::OnStart() {
   const GameManager& game = *GameManager::Instance();

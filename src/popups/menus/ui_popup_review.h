@@ -12,6 +12,7 @@ void ApplyRatingAnswer(RatingAnswer answer);
 /// Asks the player to rate the game. It answers with a `RatingAnswer`.
 class UIPopupReview : public UIPopupBase {
  public:
+  /// The opener holds the stage in the status of a rating prompt.
   void Open();
   void OnClickOk() { CloseWith(static_cast<int>(RatingAnswer::Rate)); }
   void OnClickLater() { OnMessageParam(UIPopupMsg::Cancel, static_cast<int>(RatingAnswer::Later)); }

@@ -103,10 +103,15 @@ void StageManager::CheckReview() {
   if (reviewCount < GameManager::kReviewDue) return;
   reviewCount = 0;
   if (PlayerRecord()._isRating) return;
-  OpenPopup<UIPopupReview>("ui_popup_review", [this](int answer) {
-    SetGameStatus(GAME_STATUS::LOBBY);
+  auto* review = UIPopupBase::Push<UIPopupReview>("ui_popup_review");
+  if (!review) return;
+  // It may open over the streak's reward, which keeps its own status once the prompt has gone.
+  const HeldGameStatus held = HoldGameStatus(GAME_STATUS::REVIEW);
+  review->PopThen([this, held](int answer) {
+    GiveGameStatusBack(held);
     ApplyRatingAnswer(static_cast<RatingAnswer>(answer));
   });
+  review->Open();
 }
 
 Routine StageManager::FacebookLikeReward() {
