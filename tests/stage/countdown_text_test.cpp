@@ -31,6 +31,9 @@ TEST(CountdownText, CountsWholeHoursPastADay) {
   EXPECT_EQ(FreePointCountdown(Left(1, 0, 9, 0)), "24:09");
   EXPECT_EQ(DoublePointCountdown(Left(1, 0, 0, 0), kWords), "X2 24h 0m");
   EXPECT_EQ(DoublePointCountdown(Left(0, 23, 59, 59), kWords), "X2 23h 59m");
+  // The card event's last day begins a whole day before its end.
+  EXPECT_EQ(EventCountdown(Left(1, 0, 0, 0), kWords), "24:00:00");
+  EXPECT_EQ(EventCountdown(Left(0, 23, 59, 59), kWords), "23:59:59");
 }
 
 TEST(CountdownText, NeverGoesNegative) {

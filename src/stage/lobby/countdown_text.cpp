@@ -22,7 +22,7 @@ std::string FreePointCountdown(TimeSpan left) {
 std::string EventCountdown(TimeSpan left, const TimeWords& words) {
   left = std::max(left, TimeSpan());
   if (left.TotalDays() > 1) return Format(words.daysLeft, left.Days() + 1);
-  return Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds());
+  return Format("{0:00}:{1:00}:{2:00}", WholeHours(left), left.Minutes(), left.Seconds());
 }
 
 std::string DoublePointCountdown(TimeSpan left, const TimeWords& words) {

@@ -18,7 +18,7 @@ struct TimeWords {
 
 /// "01:35" in hours and minutes from one hour up, else "59:59" in minutes and seconds.
 std::string FreePointCountdown(TimeSpan left);
-/// "4 Days", counting a begun day, above one day; else "23:04:05".
+/// "4 Days", counting a begun day, above one day; else "23:04:05", or "24:00:00" at exactly one day.
 std::string EventCountdown(TimeSpan left, const TimeWords& words);
 /// "X2 2h 5m" above one hour, else "X2 59:30".
 std::string DoublePointCountdown(TimeSpan left, const TimeWords& words);
