@@ -334,6 +334,8 @@ void Account::Audit() {
   } else {
     _journal.Note("  account: starts from the stored record");
     _bestShown = 0;
+    // A won board that the disk did not keep is a board still to win.
+    _isPairWon = false;
     // Counted from the stored record until the launch is watched: a kill before that must find it unchanged.
     RebaseMissions(record, SecurePrefs::GetInt(OwedPoints::kKey));
     _isMissionFresh = true;
