@@ -35,6 +35,14 @@ void AsOwnerOfNoAds(CPlayerData& record) {
   record._isNoBanner = true;
 }
 
+/// An owner of no-ads takes the free points, which need no video, and pours them; the lobby's bar comes back after.
+void TakeFreePointsUnasked(Game& game) {
+  game.Tap(kFreePoints);
+  EXPECT_EQ(game.AnswerNotice(), "You earned 4000 points!");
+  game.Tap("earlyPopup/NewGameBtn");
+  game.WaitUntil("the lobby's bar", [&] { return game.CanTap("Ranking"); });
+}
+
 void TapWhereItLies(Game& game, std::string_view path) {
   game.TapAt(UIToolkit::ScreenCenter(game.Find(path)));
   game.Wait(1);
@@ -184,10 +192,7 @@ TEST(LobbyCountdowns, ACardEventThatBeginsWhileTheGameRunsCountsDownWhereverItsB
          game.SetClock({2025, 3, 13, 0, 1, 0});
          game.Wait(1.1f);
          EXPECT_FALSE(game.IsShown("Object/Event"));
-         game.Tap(kFreePoints);
-         EXPECT_EQ(game.AnswerNotice(), "You earned 4000 points!");
-         game.Tap("earlyPopup/NewGameBtn");
-         game.WaitUntil("the lobby's bar", [&] { return game.CanTap("Ranking"); });
+         TakeFreePointsUnasked(game);
        }},
       {"the event lobby that the day's notices open",
        [](Game& game) {
@@ -244,10 +249,7 @@ TEST(LobbyCountdowns, DoublePointsThatAClockSetBackBringsBackCountAfterATransfer
   ASSERT_FALSE(game.IsShown("DoubleTime"));
 
   game.SetClock(game.Now().AddMinutes(-5));
-  game.Tap(kFreePoints);
-  EXPECT_EQ(game.AnswerNotice(), "You earned 4000 points!");
-  game.Tap("earlyPopup/NewGameBtn");
-  game.WaitUntil("the lobby's bar", [&] { return game.CanTap("Ranking"); });
+  TakeFreePointsUnasked(game);
   ASSERT_TRUE(game.IsShown("DoubleTime"));
   game.Wait(1.1f);
   EXPECT_THAT(game.Text("DoubleTime"), testing::StartsWith("X2 04:"));
