@@ -107,12 +107,12 @@ void Account::WatchGoods(const Holding& now, bool isFirst) {
     return;
   }
   WatchPass(now, isFirst);
+  WatchVillage(now);
   // The load starts an edition and mends what no play makes.
   if (isFirst) return;
   WatchCharges(now);
   WatchLetters(now);
   WatchPairs(now);
-  WatchVillage(now);
 }
 
 void Account::WatchCharges(const Holding& now) {
@@ -303,8 +303,9 @@ void Account::WatchPairs(const Holding& now) {
   }
 }
 
+/// Looked at in the frame that lays the village out, before a drag of the player's can take it to another age.
 void Account::WatchVillage(const Holding& now) {
-  if (_isAgeShownChecked || StageManager::Instance()->_gameStatus != GAME_STATUS::LOBBY) return;
+  if (_isAgeShownChecked || UIVillage::Instance()->ageCount == 0) return;
   _isAgeShownChecked = true;
   const bool isEveryAgeDone = now.age == kAgeCount - 1 && UIVillage::Instance()->IsClearAge(now.age);
   if (now.selectedAge != now.age && !isEveryAgeDone) {

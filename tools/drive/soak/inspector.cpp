@@ -304,7 +304,9 @@ void Inspector::ReadCountdown(Countdown& countdown, std::int64_t drawnAt) {
                            : countdown.form == kLetters      ? record._userHolidayEvent.endTick
                                                              : RemoteConfig()._eventEnd.Ticks();
   const std::string& text = node->Get<UILabel>()->Text();
-  if (due != countdown.due) countdown.uncompared = std::max(countdown.uncompared, 1);
+  // The label may have been drawn in the frame that set the time anew, before or after it: neither of the next two
+  // readings can be compared with the last.
+  if (due != countdown.due) countdown.uncompared = std::max(countdown.uncompared, 2);
   countdown.due = due;
   // Drawn within a second of being shown in the lobby, where the countdowns run.
   const bool isBlank = std::ranges::none_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
