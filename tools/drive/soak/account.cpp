@@ -131,7 +131,8 @@ void Account::Look() {
   }
 
   const PlayData& record = PlayerRecord();
-  const Holding now = Read(record, OwedToVillage().Get());
+  Holding now = Read(record, OwedToVillage().Get());
+  now.letters.isDealLeft = CardManager::Instance()->_isGameRestartOrNewGameOrExit;
   // Else the launch goes on from the record as it was stored: a deal restored in the first frame may be won in it.
   if (!_last) _last = now;
   // The server's copy may replace the record while the popup of the cloud save is open, whether or not its goods
@@ -166,7 +167,18 @@ void Account::WatchAttempt(const Holding& now) {
     _attempt = {.deal = deal, .frame = _journal.frame};
     _journal.Note(fmt::format("  account: a deal begins ({} moves, {} shuffles)", std::get<1>(key), std::get<0>(key)));
   }
+  const bool wasLive = _attempt.isLive;
   _attempt.isLive = table._isInGame && stage._canGameSave;
+  // A deal in play owes nothing yet: a doubling raises what it owes at its end.
+  if (wasLive && _attempt.isLive && now.points > _last->points) {
+    Fail(fmt::format("points: the village and the points owed rose by {} at frame {}, in the deal begun at frame {}",
+                     now.points - _last->points, _journal.frame, _attempt.frame));
+  }
+  const bool isDoublingOffered = _attempt.isLive && UIPopupBase::GetPopupTagName("ui_popup_doublepoint");
+  if (isDoublingOffered && !std::exchange(_wasDoublingOffered, true)) {
+    _journal.Reach("account", "doublings offered in a deal");
+  }
+  _wasDoublingOffered = isDoublingOffered;
   // An undo sends its cards back as it takes the records; a shuffle or a table laid anew clears them.
   if (!isNew && _attempt.key && std::get<2>(key) < std::get<2>(*_attempt.key) && table._canUndoCount > 0) {
     ++_attempt.undone;
@@ -318,7 +330,8 @@ void Account::Audit() {
   const std::optional<GameSaveData> deal = GameSaveData::LoadGamePlayData();
   const bool isDealBack = deal && _attempt.deal == DealOf(deal->_retryData);
   const CPlayerData record = hasRecord ? _game.StoredRecord() : CPlayerData{};
-  const Holding stored = Read(record, SecurePrefs::GetInt(OwedPoints::kKey));
+  Holding stored = Read(record, SecurePrefs::GetInt(OwedPoints::kKey));
+  stored.letters.isDealLeft = SecurePrefs::GetInt(kLeftThroughPauseKey) == 1;
   if (hasRecord && !_isBlind && _last) {
     AuditPoints(stored, record, isDealBack);
     if (_attempt.isLive || isDealBack) AuditBoosters(stored, isDealBack ? &*deal : nullptr);

@@ -63,6 +63,8 @@ class Account {
     int owed = -1;
     std::array<int, 24> found{};  ///< how often each letter has been found
     bool isRewarded = false;
+    /// The last deal was left through the pause, which is no miss toward the next letter.
+    bool isDealLeft = false;
 
     bool operator==(const Letters&) const = default;
   };
@@ -144,6 +146,7 @@ class Account {
   void WatchLetters(const Holding& now);
   void WatchPairs(const Holding& now);
   void WatchVillage(const Holding& now);
+  void WatchReports();
   void AuditGoods(const Holding& stored);
 
   const Game& _game;
@@ -156,7 +159,7 @@ class Account {
   /// Since the last launch.
   bool _hasLooked = false;
   Attempt _attempt;
-  bool _wasInGame = false;
+  bool _wasInGame = false, _wasDoublingOffered = false;
   /// Taken from the record at the last audit and kept by the account since.
   std::array<int, 4> _missions{};
   std::int64_t _missionPeriod = 0;
@@ -189,6 +192,8 @@ class Account {
   std::int64_t _latestClock = 0;
   std::vector<std::int64_t> _announcedWeeks;
   std::int64_t _letterDropFrame = 0, _letterClaimFrame = 0, _pairWinFrame = 0;
+  /// How much of the analytics events the account has read.
+  std::uintmax_t _reportsRead = 0;
   bool _isLetterClaimed = false, _isPairWon = false, _wasPairBoard = false, _isAgeShownChecked = false;
 };
 

@@ -4,11 +4,16 @@
 #include <fmt/format.h>
 
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <numeric>
 
 #include "base/clock.h"
+#include "base/json.h"
+#include "base/parse.h"
 #include "core/config/firebase_database_manager.h"
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
@@ -108,6 +113,7 @@ void Account::WatchGoods(const Holding& now, bool isFirst) {
   }
   WatchPass(now, isFirst);
   WatchVillage(now);
+  WatchReports();
   // The load starts an edition and mends what no play makes.
   if (isFirst) return;
   WatchCharges(now);
@@ -311,6 +317,41 @@ void Account::WatchVillage(const Holding& now) {
   if (now.selectedAge != now.age && !isEveryAgeDone) {
     Fail(fmt::format("village: the launch before frame {} shows age {}, but the player's own age is {}", _journal.frame,
                      now.selectedAge + 1, now.age + 1));
+  }
+}
+
+/// An age is reported finished only once the record stored holds it finished, so that no end reports it again.
+void Account::WatchReports() {
+  const std::filesystem::path path = _game.Folder() / "analytics.jsonl";
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size == _reportsRead) return;
+  if (size < _reportsRead) _reportsRead = 0;
+  std::ifstream file(path, std::ios::binary);
+  file.seekg(static_cast<std::streamoff>(_reportsRead));
+  std::string line;
+  while (std::getline(file, line)) {
+    // A line still being written is read whole the next time.
+    if (file.eof()) break;
+    _reportsRead += line.size() + 1;
+    const std::optional<Json> report = TryParseJson(line);
+    const std::string event = report ? MemberOr<std::string>(*report, "event") : "";
+    constexpr std::string_view kAgeFinished = "age_complete_";
+    if (!event.starts_with(kAgeFinished) || _isBlind) continue;
+    const int age = TryParseInt(event.substr(kAgeFinished.size())).value_or(-1);
+    if (age < 0 || age >= std::ssize(_ageRows)) continue;
+    std::int64_t needed = 0;
+    for (int earlier = 0; earlier <= age; ++earlier) {
+      needed += std::accumulate(_ageRows[earlier].begin(), _ageRows[earlier].end(), std::int64_t{0});
+    }
+    const std::int64_t stored = VillagePoints(_game.StoredRecord());
+    if (stored < needed) {
+      Fail(
+          fmt::format("village: age {} is reported finished at frame {}, but the stored village holds {} of the {} "
+                      "points that finish it",
+                      age + 1, _journal.frame, stored, needed));
+    }
+    _journal.Reach("account", "ages reported");
   }
 }
 

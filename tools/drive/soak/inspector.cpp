@@ -66,6 +66,19 @@ void ExpectNoNegativeCount(const StageManager* stage) {
   }
 }
 
+/// One sheet of a kind at a time: a second would be a second answer to one request.
+bool IsAnySheetDoubled() {
+  const Node* root = Scenes::Find("StandIns");
+  if (!root) return false;
+  for (int index = 1; index < root->ChildCount(); ++index) {
+    const Node& sheet = *root->ChildAt(index);
+    for (int below = 0; below < index; ++below) {
+      if (sheet.Get<Sheet>() && root->ChildAt(below)->name == sheet.name) return true;
+    }
+  }
+  return false;
+}
+
 /// The stand-in screen on top; empty when there is none.
 std::string TopSheet() {
   const Node* root = Scenes::Find("StandIns");
@@ -264,6 +277,24 @@ void Inspector::ExpectScreensAgree(const StageManager& stage) {
   ExpectBrief("a deal runs under the pause", status == PLAY && UIPopupBase::GetPopupTagName("ui_popup_pause"));
   ExpectBrief("the shop is gone but holds the stage", isBare && status == SHOP);
   ExpectBrief("a popup is open twice", IsAnyPopupDoubled());
+  ExpectBrief("a sheet is open twice", IsAnySheetDoubled());
+  ExpectFreePointsAgree(stage);
+}
+
+/// The free points' button looks open exactly when a tap on it is answered: when its lock has run out.
+void Inspector::ExpectFreePointsAgree(const StageManager& stage) {
+  using enum GAME_STATUS;
+  if (!_freePointsLock) _freePointsLock = _game.TryFind("BottomPanel/AdsPoint/Lock");
+  const Node* lock = _freePointsLock.Get();
+  // The countdowns run, and redraw every second, in these.
+  const bool runs = stage._gameStatus == LOBBY || stage._gameStatus == SHOP || stage._gameStatus == POPUP;
+  const bool isShown = lock && lock->Parent()->IsActive() && runs && Time::Scale() > 0 && Engine::Current().HasFocus();
+  const std::int64_t due = PlayerRecord()._freeCoinDelay, now = GameManager::GetLocalTime().Ticks();
+  const std::int64_t second = TimeSpan::FromSeconds(1).Ticks();
+  ExpectBrief("the free points' button is open while its lock runs",
+              isShown && !lock->IsActiveSelf() && due - now > second, kUndrawnFrames);
+  ExpectBrief("the free points' button is locked after its lock has run out",
+              isShown && lock->IsActiveSelf() && now - due > second, kUndrawnFrames);
 }
 
 void Inspector::ExpectStatusAgrees(const StageManager& stage) {

@@ -43,6 +43,7 @@ class Inspector {
   void ExpectScreensAgree(const StageManager& stage);
   /// The gates, the overlay and the no-pause flag are given back, and no second of an ad counts as play.
   void ExpectNothingHeld(const StageManager& stage);
+  void ExpectFreePointsAgree(const StageManager& stage);
 
   /// A countdown of the lobby, read from its label.
   struct Countdown {
@@ -73,6 +74,7 @@ class Inspector {
       {Countdown::kLetters, "VillagePanel/Object/SpringEvent/Label", "the letters' badge shows no time"},
       {Countdown::kCardEvent, "VillagePanel/Object/Event/Back/Front/Label", "the card event's badge shows no time"}};
 
+  Ref<Node> _freePointsLock;
   std::map<const char*, int> _lastValues, _framesSo;
   std::string _lastPopup, _lastSheet;
   int _lastPopupCount = 0;
