@@ -28,6 +28,7 @@ constexpr int kCardPlays = 500, kCardPlaysInLetterSeason = 1500;
 constexpr float kLetterWait = 35;
 
 const std::vector<const char*> kLeaveDeal = {"ui_popup_winningstreak/Ok", "ui_popup_pause/Done", "Done", "Pause"};
+const std::vector<const char*> kResume = {"ui_popup_pause/Resume"};
 const std::vector<const char*> kErrands[] = {
     {},
     {},
@@ -39,6 +40,14 @@ const std::vector<const char*> kErrands[] = {
 };
 
 CardManager& Board() { return *CardManager::Instance(); }
+
+/// A letter may still drop in the deal laid out, which it does only half a minute in.
+bool IsLetterToCome() {
+  const UserHolidayEvent& letters = PlayerRecord()._userHolidayEvent;
+  const CardManager* table = CardManager::Existing();
+  return table && table->_isInGame && letters.IsValidHolidayEvent() && !letters.IsGetStringThisGame &&
+         !letters.isGetReward && Time::Now() - letters.appearTime < kLetterWait;
+}
 
 /// With no popup and no sheet over it.
 bool IsOnTop(GAME_STATUS status) {
@@ -58,22 +67,25 @@ void CollectControls(const Node& node, std::vector<const Node*>& controls) {
 }  // namespace
 
 void RandomPlayer::Act() {
+  // A letter drops only half a minute into a deal, so in the letter season the player sticks to the cards, and one who
+  // waits for a letter seldom leaves the deal.
+  const bool isLetterToCome = IsLetterToCome();
+  if (isLetterToCome && _game.TopPopup() == "ui_popup_pause" && _dice.Chance(80) && RunErrand(kResume)) return Idle();
   if (_dice.Chance(1)) _errand = _dice.Pick(kErrands);
-  if (_dice.Chance(50) && RunErrand(_errand)) return Idle();
+  if (_dice.Chance(50) && !(isLetterToCome && _errand == kLeaveDeal) && RunErrand(_errand)) return Idle();
 
   const bool isAtTable = IsOnTop(GAME_STATUS::PLAY) && !Board()._wholeCardList.empty();
-  // A letter drops only half a minute into a deal, so in the letter season the player sticks to the cards.
   const int cardPlays = PlayerRecord()._userHolidayEvent.IsValidHolidayEvent() ? kCardPlaysInLetterSeason : kCardPlays;
   const bool isAtPairs = IsOnTop(GAME_STATUS::EVENT) && EventCardManager::Instance()->_isEventGameStart;
   _dice.RunOneOf({
       {isAtTable ? cardPlays : 0, [this] { PlayCards(); }},
       {isAtPairs ? 1500 : 0, [this] { PlayPairs(); }},
       {IsOnTop(GAME_STATUS::LOBBY) ? 15 : 0, [this] { TapAt("the table", Centre("StartCheck")); }},
-      {100, [this] { TapControl(); }},
+      {isLetterToCome && isAtTable ? 15 : 100, [this] { TapControl(); }},
       {5, [this] { HoldControl(); }},
       {10, [this] { Fumble(); }},
       {_game.TopPopup() == "ui_popup_shop" ? 40 : 5, [this] { Scroll(); }},
-      {7, [this] { Back(); }},
+      {isLetterToCome ? 1 : 7, [this] { Back(); }},
   });
   Idle();
 }
@@ -204,11 +216,7 @@ void RandomPlayer::SkipTowardsWin() {
   StageManager& stage = *StageManager::Instance();
   if (!Board().IsFree() || !TablePlayer::IsStill() || !stage._canGameSave || Board()._gameClear) return;
   // Nor before a letter that may still drop in the deal has had its chance.
-  const UserHolidayEvent& letters = PlayerRecord()._userHolidayEvent;
-  if (letters.IsValidHolidayEvent() && !letters.IsGetStringThisGame && !letters.isGetReward &&
-      Time::Now() - letters.appearTime < kLetterWait) {
-    return;
-  }
+  if (IsLetterToCome()) return;
   const TableLayout endings[] = {
       {.columns = {"H13"}, .foundations = "S13 D13 C13 H12"},
       {.columns = {"-H13 S13"}, .foundations = "S12 D13 C13 H12"},
