@@ -95,6 +95,8 @@ class GameManager : public EngineSingleton<GameManager> {
   static DateTime GetUtcTime();
   bool IsNetworkConnected() const;
   bool IsEventTime() const;
+  /// Past the window, not before it, as a clock set back can be.
+  bool HasEventEnded() const;
   bool IsDoublePoint() const;
   bool IsBanner_n_intsertitialOff() const { return _playData._isNoBanner || _playData._isNoBanner_n_interstitial; }
   /// What the free-point button and the daily point card pay in the player's age.

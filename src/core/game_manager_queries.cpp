@@ -29,6 +29,8 @@ bool GameManager::IsEventTime() const {
   return RemoteConfig()._eventStart <= now && now < RemoteConfig()._eventEnd;
 }
 
+bool GameManager::HasEventEnded() const { return GetLocalTime() >= RemoteConfig()._eventEnd; }
+
 bool GameManager::IsDoublePoint() const { return GetLocalTime().Ticks() < _playData._doublePointTime; }
 
 int GameManager::GetFreePoint() const {

@@ -56,6 +56,27 @@ TEST(EventEndTest, AChapterRewardEarnedBeforeTheEndIsPaidBeforeTheEndIsAnnounced
   }
 }
 
+TEST(EventEndTest, AClockSetBackBeforeTheWindowEndsNothing) {
+  Game game({.config = R"({"AOS": {"EventStart": "2025-03-12 11:00:00", "EventEnd": "2025-03-12 12:10:00"}})"});
+  const auto arriveInLobby = [&](DateTime when) {
+    game.SetClock(when);
+    TablePlayer(game).StartDeal();
+    game.Tap("TopInfoPanel/Pause");
+    game.Tap("ui_popup_pause/Done");
+    game.Wait(3);
+  };
+  game.WaitForLobby();
+  ASSERT_TRUE(SecurePrefs::HasKey(GameManager::EVENT_KEY));
+
+  arriveInLobby({2025, 3, 12, 10, 30, 0});
+  EXPECT_FALSE(game.IsShown("EventEnd"));
+  arriveInLobby({2025, 3, 12, 11, 30, 0});
+  EXPECT_FALSE(game.IsShown("EventEnd"));
+  EXPECT_TRUE(game.IsShown("Object/Event"));
+  arriveInLobby(kAfterTheWindow);
+  EXPECT_TRUE(game.IsShown("EventEnd"));
+}
+
 /// A player who has seen the letter board, with every letter but the first.
 void LettersButOne(CPlayerData& record) {
   record._isNoBanner_n_interstitial = true;

@@ -188,7 +188,7 @@ void UIEvent::OpenEventEnd() {
     return OpenRewardPopup(*reward);
   }
   GameManager& game = *GameManager::Instance();
-  if (!game.IsEventTime() && SecurePrefs::GetInt(GameManager::EVENT_KEY, kEndSeen) != kEndSeen) {
+  if (game.HasEventEnded() && SecurePrefs::GetInt(GameManager::EVENT_KEY, kEndSeen) != kEndSeen) {
     game.SetCanEsc(false);
     _eventEndPopup->SetActive(true);
   }

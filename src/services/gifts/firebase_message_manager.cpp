@@ -38,9 +38,10 @@ std::string Describe(const CRecieveItem& gift) {
 
 void CheckLiveEvent() {
   const int told = SecurePrefs::GetInt(GameManager::EVENT_KEY);
-  if (!GameManager::Instance()->IsEventTime()) {
+  const GameManager& game = *GameManager::Instance();
+  if (game.HasEventEnded()) {
     if (SecurePrefs::HasKey(GameManager::EVENT_KEY) && told <= kEventAnnounced) UIEvent::Instance()->OpenEventEnd();
-  } else if (told == 0) {
+  } else if (game.IsEventTime() && told == 0) {
     SecurePrefs::SetInt(GameManager::EVENT_KEY, kEventAnnounced);
     UIEvent::Instance()->OpenPopup();
   }
