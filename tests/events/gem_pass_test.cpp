@@ -266,6 +266,23 @@ TEST(GemPassTest, TheWeeksLastSecondIsItsOwnAndMondayBeginsTheNextOnce) {
   EXPECT_EQ(game.TopPopup(), "");
 }
 
+TEST(GemPassTest, ThePassOpenInTheWeeksLastSecondEndsItOnlyAtMonday) {
+  Game game({.now = kSundayNight.AddMinutes(-5)});
+  AtLevelFiveWithVip();
+  OpenPass(game);
+  const DateTime lastSecond = DateTime(2025, 3, 16, 23, 59, 59).AddSeconds(0.5);
+  for (int frame = 0; frame < 150; ++frame) {
+    game.SetClock(lastSecond);
+    game.Step();
+  }
+  EXPECT_EQ(game.TopPopup(), "ui_popup_gempass");
+  ExpectLevelFiveWithVip(game, DateTime(2025, 3, 10));
+
+  game.Wait(1.5f);
+  EXPECT_EQ(game.AnswerNotice(), GameText("gemppass_end"));
+  EXPECT_EQ(DateTime(game.StoredRecord()._userVipPass.GetCurrentWeekendEventData().startTicks), DateTime(2025, 3, 17));
+}
+
 TEST(GemPassTest, AClockSetBackOverMondayKeepsTheWeekThatHasBegun) {
   const DateTime monday(2025, 3, 17);
   // An hour, as a change of time zone does, and more than a week, as a player who sets the date does.

@@ -99,7 +99,8 @@ Routine UIPopupGemPass::SlideLastItem(float y) {
 }
 
 Routine UIPopupGemPass::TimeProc() {
-  const DateTime end(CurrentPassWeek().endTicks);
+  // The week ends with its last second, at Monday 00:00.
+  const DateTime end = DateTime(CurrentPassWeek().endTicks).AddSeconds(1);
   while (GameManager::GetLocalTime() < end) {
     Child<UILabel>("popup/Time")->SetText(WeekTimeText(end - GameManager::GetLocalTime()));
     co_await Seconds{1};
