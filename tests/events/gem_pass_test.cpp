@@ -244,15 +244,20 @@ void ExpectLevelFiveWithVip(const Game& game, DateTime monday) {
   EXPECT_TRUE(week._hasVipPass);
 }
 
-TEST(GemPassTest, TheWeeksLastSecondIsItsOwnAndMondayBeginsTheNextOnce) {
-  Game game({.now = kSundayNight.AddMinutes(-5)});
-  AtLevelFiveWithVip();
-  // The lobby looks at the week once a second; here every look falls into its last second.
+/// For three seconds of frames.
+void StayInTheWeeksLastSecond(Game& game) {
   const DateTime lastSecond = DateTime(2025, 3, 16, 23, 59, 59).AddSeconds(0.5);
   for (int frame = 0; frame < 150; ++frame) {
     game.SetClock(lastSecond);
     game.Step();
   }
+}
+
+TEST(GemPassTest, TheWeeksLastSecondIsItsOwnAndMondayBeginsTheNextOnce) {
+  Game game({.now = kSundayNight.AddMinutes(-5)});
+  AtLevelFiveWithVip();
+  // The lobby looks at the week once a second; here every look falls into its last second.
+  StayInTheWeeksLastSecond(game);
   EXPECT_EQ(game.TopPopup(), "");
   ExpectLevelFiveWithVip(game, DateTime(2025, 3, 10));
 
@@ -270,11 +275,7 @@ TEST(GemPassTest, ThePassOpenInTheWeeksLastSecondEndsItOnlyAtMonday) {
   Game game({.now = kSundayNight.AddMinutes(-5)});
   AtLevelFiveWithVip();
   OpenPass(game);
-  const DateTime lastSecond = DateTime(2025, 3, 16, 23, 59, 59).AddSeconds(0.5);
-  for (int frame = 0; frame < 150; ++frame) {
-    game.SetClock(lastSecond);
-    game.Step();
-  }
+  StayInTheWeeksLastSecond(game);
   EXPECT_EQ(game.TopPopup(), "ui_popup_gempass");
   ExpectLevelFiveWithVip(game, DateTime(2025, 3, 10));
 
