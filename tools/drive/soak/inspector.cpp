@@ -27,10 +27,10 @@
 namespace km::soak {
 namespace {
 
-/// Popups that give the stage the status POPUP while they are open.
-constexpr std::array kStageHoldingPopups = {"ui_popup_config",        "ui_popup_dailymission", "ui_popup_daily",
-                                            "ui_popup_reward",        "ui_popup_holidayevent", "ui_popup_luckybag",
-                                            "ui_popup_onecard_change"};
+/// Popups that give the stage the status POPUP while they are open. The letter's bag does so at the table, which it
+/// holds, but not in the lobby, where a launch opens the bag of a letter still owed.
+constexpr std::array kStageHoldingPopups = {"ui_popup_config", "ui_popup_dailymission", "ui_popup_daily",
+                                            "ui_popup_reward", "ui_popup_holidayevent", "ui_popup_onecard_change"};
 
 /// Longer than any presentation that closes the gates: the longest, a move to the next age, takes about five seconds.
 constexpr int kHeldFrames = 500;
@@ -135,7 +135,9 @@ bool TakesInput(GAME_STATUS status) {
 bool IsStageHeldByScreen() {
   for (int index = 0; index < UIPopupBase::PopupCount(); ++index) {
     const UIPopupBase& popup = *UIPopupBase::CurrentPopupIndex(index);
-    if (!popup.IsClosed() && std::ranges::count(kStageHoldingPopups, popup.popupTagName) > 0) return true;
+    if (popup.IsClosed()) continue;
+    if (std::ranges::count(kStageHoldingPopups, popup.popupTagName) > 0) return true;
+    if (popup.popupTagName == "ui_popup_luckybag" && CardManager::Instance()->_isInGame) return true;
   }
   return IsEventLobbyShowing("Lobby");
 }
