@@ -26,9 +26,12 @@ constexpr int kControlsCompared = 3;
 constexpr int kCardPlays = 500, kCardPlaysInLetterSeason = 1500;
 /// Engine seconds into a deal after which its letter may drop, and some to spare.
 constexpr float kLetterWait = 35;
+/// Engine seconds between the game's looks for a letter, the first of them after a deal's start.
+constexpr float kLetterLooks = 30;
 
 const std::vector<const char*> kLeaveDeal = {"ui_popup_winningstreak/Ok", "ui_popup_pause/Done", "Done", "Pause"};
 const std::vector<const char*> kResume = {"ui_popup_pause/Resume"};
+const std::vector<const char*> kNewDeal = {"ui_popup_winningstreak/Ok", "ui_popup_pause/NewGame", "Pause"};
 const std::vector<const char*> kErrands[] = {
     {},
     {},
@@ -47,6 +50,14 @@ bool IsLetterToCome() {
   const CardManager* table = CardManager::Existing();
   return table && table->_isInGame && letters.IsValidHolidayEvent() && !letters.IsGetStringThisGame &&
          !letters.isGetReward && Time::Now() - letters.appearTime < kLetterWait;
+}
+
+/// The next card that turns in the deal laid out looks for a letter.
+bool IsLetterDue() {
+  const UserHolidayEvent& letters = PlayerRecord()._userHolidayEvent;
+  const CardManager* table = CardManager::Existing();
+  return table && table->_isInGame && letters.IsValidHolidayEvent() && !letters.IsGetStringThisGame &&
+         !letters.isGetReward && Time::Now() - letters.appearTime >= kLetterLooks;
 }
 
 /// With no popup and no sheet over it.
@@ -200,7 +211,18 @@ const CCard& RandomPlayer::AnyCard() {
 
 void RandomPlayer::TapCard() {
   const CCard& card = AnyCard();
+  const bool isLetterDue = IsLetterDue();
   TapAt(CardName(card.Face()), TablePlayer::Grip(card));
+  if (isLetterDue && _dice.Chance(15)) LeaveAsTheCardsMove();
+}
+
+/// Pauses while the cards that a tap sent still move, and leaves the deal from the pause: whatever they turn on landing
+/// is of a deal left.
+void RandomPlayer::LeaveAsTheCardsMove() {
+  _game.Step();
+  if (!RunErrand({"TopInfoPanel/Pause"})) return;
+  _journal.Reach("play", "deals left as their cards move");
+  _errand = _dice.Chance(50) ? kLeaveDeal : kNewDeal;
 }
 
 void RandomPlayer::DragCard() {

@@ -50,6 +50,7 @@ class RandomPlayer {
   void PlayCards();
   const CCard& AnyCard();
   void TapCard();
+  void LeaveAsTheCardsMove();
   void DragCard();
   void SkipTowardsWin();
   void PlayPairs();
