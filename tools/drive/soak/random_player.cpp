@@ -28,6 +28,8 @@ constexpr int kCardPlays = 500, kCardPlaysInLetterSeason = 1500;
 constexpr float kLetterWait = 35;
 /// Engine seconds between the game's looks for a letter, the first of them after a deal's start.
 constexpr float kLetterLooks = 30;
+/// Frames in which the pause popup opens.
+constexpr int kPauseOpens = 60;
 
 const std::vector<const char*> kLeaveDeal = {"ui_popup_winningstreak/Ok", "ui_popup_pause/Done", "Done", "Pause"};
 const std::vector<const char*> kResume = {"ui_popup_pause/Resume"};
@@ -210,10 +212,21 @@ const CCard& RandomPlayer::AnyCard() {
 }
 
 void RandomPlayer::TapCard() {
-  const CCard& card = AnyCard();
-  const bool isLetterDue = IsLetterDue();
+  // At times, when the card that its move turns looks for a letter, the player leaves the deal as the cards move.
+  const CCard* uncovering = IsLetterDue() && _dice.Chance(40) ? CardThatUncovers() : nullptr;
+  const CCard& card = uncovering ? *uncovering : AnyCard();
   TapAt(CardName(card.Face()), TablePlayer::Grip(card));
-  if (isLetterDue && _dice.Chance(15)) LeaveAsTheCardsMove();
+  if (uncovering) LeaveAsTheCardsMove();
+}
+
+/// One that can move off a face-down card, which turns as it goes; null when none can.
+const CCard* RandomPlayer::CardThatUncovers() {
+  CardPile cards = Board()._wholeCardList;
+  std::erase_if(cards, [](const CCard* card) {
+    const bool isOnFaceDown = card->_parentCard && !card->_parentCard->IsFaceUp();
+    return !isOnFaceDown || !card->_isActiveCard || !(Board().FoundationFor(*card) || Board().ColumnFor(*card));
+  });
+  return cards.empty() ? nullptr : _dice.Pick(cards);
 }
 
 /// Pauses while the cards that a tap sent still move, and leaves the deal from the pause: whatever they turn on landing
@@ -221,8 +234,12 @@ void RandomPlayer::TapCard() {
 void RandomPlayer::LeaveAsTheCardsMove() {
   _game.Step();
   if (!RunErrand({"TopInfoPanel/Pause"})) return;
+  for (int frame = 0; frame < kPauseOpens && !_game.CanTap("ui_popup_pause/Done"); ++frame) _game.Step();
+  const bool quits = _dice.Chance(50);
+  if (!RunErrand({quits ? "ui_popup_pause/Done" : "ui_popup_pause/NewGame"})) return;
   _journal.Reach("play", "deals left as their cards move");
-  _errand = _dice.Chance(50) ? kLeaveDeal : kNewDeal;
+  // The streak's question may follow.
+  _errand = quits ? kLeaveDeal : kNewDeal;
 }
 
 void RandomPlayer::DragCard() {

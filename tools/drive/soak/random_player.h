@@ -50,6 +50,7 @@ class RandomPlayer {
   void PlayCards();
   const CCard& AnyCard();
   void TapCard();
+  const CCard* CardThatUncovers();
   void LeaveAsTheCardsMove();
   void DragCard();
   void SkipTowardsWin();
