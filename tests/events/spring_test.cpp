@@ -293,6 +293,20 @@ TEST_F(SpringTest, AnIncompleteBoardPaysNothingAndCountsDown) {
   EXPECT_FALSE(Letters().isGetReward);
 }
 
+TEST_F(SpringTest, TheLobbysNoticesOpenNoSecondBoardOverTheOneThePlayerOpened) {
+  for (int letter = 0; letter < 24; ++letter) Letters().AddAlphabet(letter);
+  game.Tap("SpringEvent");
+  game.WaitForPopup("ui_popup_holidayevent");
+  // As the notices at the end of a move to a new age offer the reward that waits.
+  StageManager::Instance()->OnClickHolidayEvent();
+  game.Wait(1);
+  int boards = 0;
+  for (int index = 0; index < UIPopupBase::PopupCount(); ++index) {
+    boards += UIPopupBase::CurrentPopupIndex(index)->popupTagName == "ui_popup_holidayevent";
+  }
+  EXPECT_EQ(boards, 1);
+}
+
 TEST_F(SpringTest, TheBoardOpensByItselfAtFirstAndLeavesTheEventLobbyBelowItWorking) {
   Letters() = {};
   SavePlayerRecord();

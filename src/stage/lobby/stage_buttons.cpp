@@ -69,6 +69,8 @@ void StageManager::ClickShop() {
 }
 
 void StageManager::OnClickHolidayEvent() {
+  // One board at a time: the notices may come to it while the player has it open beneath the day's popups.
+  if (UIPopupBase::GetPopupTagName(kLetterBoardPopup)) return;
   UIPopupBase* board = UIPopupBase::Push(kLetterBoardPopup);
   if (!board) return;
   // At the start of the stage the board may open over the event's lobby, which keeps its own status.
