@@ -1,6 +1,7 @@
 #include "stage/stage_manager.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "core/data/data_manager.h"
@@ -99,6 +100,7 @@ void StageManager::StageInit() {
   IngameUIController::Instance()->IngameUIInit();
   PosManager::Instance()->PosInit();
   SetGameStatus(GAME_STATUS::LOBBY);
+  _foundBeneath.clear();
 
   game.CheckSpringEventTime();
   InappManager::Instance()->InappInit();
@@ -268,10 +270,21 @@ HeldGameStatus StageManager::HoldGameStatus(GAME_STATUS status) {
 }
 
 bool StageManager::GiveGameStatusBack(const HeldGameStatus& held) {
-  if (_statusChanges != held.changesSet) return false;
-  _gameStatus = held.found;
+  if (_statusChanges != held.changesSet) {
+    // A screen that closes beneath one opened over it leaves what it found to that one.
+    _foundBeneath.insert_or_assign(held.changesSet, std::pair(held.found, held.changesFound));
+    return false;
+  }
+  GAME_STATUS found = held.found;
+  int changes = held.changesFound;
+  for (auto beneath = _foundBeneath.find(changes); beneath != _foundBeneath.end();
+       beneath = _foundBeneath.find(changes)) {
+    std::tie(found, changes) = beneath->second;
+    _foundBeneath.erase(beneath);
+  }
+  _gameStatus = found;
   // So that a popup beneath, which held the status first, gives back what it found too.
-  _statusChanges = held.changesFound;
+  _statusChanges = changes;
   return true;
 }
 

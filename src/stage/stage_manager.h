@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "core/game_types.h"
 #include "core/singleton.h"
@@ -220,6 +222,9 @@ class StageManager : public SingletonBase<StageManager> {
   Ref<UISprite> _directSpr;
 
   int _statusChanges = 0;
+  /// What holds that closed beneath a later one found, by the count of changes that each set: the hold above that
+  /// found such a status gives back what the one beneath found.
+  std::map<int, std::pair<GAME_STATUS, int>> _foundBeneath;
 };
 
 }  // namespace km

@@ -307,6 +307,19 @@ TEST_F(SpringTest, TheLobbysNoticesOpenNoSecondBoardOverTheOneThePlayerOpened) {
   EXPECT_EQ(boards, 1);
 }
 
+TEST_F(SpringTest, TheMissionsOpenedAsTheBoardClosesLeaveTheLobbyItsStatus) {
+  game.Tap("SpringEvent");
+  game.WaitForPopup("ui_popup_holidayevent");
+  game.Tap("ui_popup_holidayevent/Close");
+  // As the lobby's notices open them, while the board plays its closing animation.
+  StageManager::Instance()->ClickFacebook();
+  game.WaitForPopup("ui_popup_dailymission");
+  game.WaitUntil("the board to go", [&] { return !UIPopupBase::GetPopupTagName("ui_popup_holidayevent"); });
+  game.Back();
+  game.WaitForNoPopup();
+  EXPECT_EQ(StageManager::Instance()->_gameStatus, GAME_STATUS::LOBBY);
+}
+
 TEST_F(SpringTest, TheBoardOpensByItselfAtFirstAndLeavesTheEventLobbyBelowItWorking) {
   Letters() = {};
   SavePlayerRecord();
