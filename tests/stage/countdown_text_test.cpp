@@ -21,6 +21,8 @@ TEST(CountdownText, ChangesItsUnitsAsTheEndNears) {
 
   EXPECT_EQ(DoublePointCountdown(Left(0, 2, 5, 0), kWords), "X2 2h 5m");
   EXPECT_EQ(DoublePointCountdown(Left(0, 0, 59, 30), kWords), "X2 59:30");
+  // An hour of them, as a reward grants, is no end.
+  EXPECT_EQ(DoublePointCountdown(Left(0, 1, 0, 0), kWords), "X2 1h 0m");
 
   EXPECT_EQ(LetterEventCountdown(Left(1, 0, 0, 0), kWords), "D-1");
   EXPECT_EQ(LetterEventCountdown(Left(0, 7, 5, 0), kWords), "07h 05m");

@@ -27,7 +27,7 @@ std::string EventCountdown(TimeSpan left, const TimeWords& words) {
 
 std::string DoublePointCountdown(TimeSpan left, const TimeWords& words) {
   left = std::max(left, TimeSpan());
-  if (left.TotalHours() > 1)
+  if (left.TotalHours() >= 1)
     return Format("X2 {0:0}{1} {2:0}{3}", WholeHours(left), words.hour, left.Minutes(), words.minute);
   return Format("X2 {0:00}:{1:00}", left.Minutes(), left.Seconds());
 }
