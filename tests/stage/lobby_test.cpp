@@ -43,6 +43,16 @@ void TakeFreePointsUnasked(Game& game) {
   game.WaitUntil("the lobby's bar", [&] { return game.CanTap("Ranking"); });
 }
 
+/// The badge's label reads `start` at its next redraw, and the badge goes once `left` has passed.
+void ExpectCountdownToItsEnd(Game& game, std::string_view badge, std::string_view label, std::string_view start,
+                             TimeSpan left) {
+  game.Wait(1.1f);
+  EXPECT_THAT(game.Text(label), testing::StartsWith(start));
+  game.AdvanceClock(left);
+  game.Wait(1.1f);
+  EXPECT_FALSE(game.IsShown(badge));
+}
+
 void TapWhereItLies(Game& game, std::string_view path) {
   game.TapAt(UIToolkit::ScreenCenter(game.Find(path)));
   game.Wait(1);
@@ -231,11 +241,7 @@ TEST(LobbyCountdowns, ACardEventThatBeginsWhileTheGameRunsCountsDownWhereverItsB
     game.Wait(1.1f);
     EXPECT_EQ(game.Text("Object/Event/Label"), "2 Days");
     game.SetClock({2025, 3, 15, 0, 0, 0});
-    game.Wait(1.1f);
-    EXPECT_THAT(game.Text("Object/Event/Label"), testing::StartsWith("00:00:2"));
-    game.AdvanceClock(TimeSpan::FromSeconds(30));
-    game.Wait(1.1f);
-    EXPECT_FALSE(game.IsShown("Object/Event"));
+    ExpectCountdownToItsEnd(game, "Object/Event", "Object/Event/Label", "00:00:2", TimeSpan::FromSeconds(30));
   }
 }
 
@@ -251,11 +257,7 @@ TEST(LobbyCountdowns, DoublePointsThatAClockSetBackBringsBackCountAfterATransfer
   game.SetClock(game.Now().AddMinutes(-5));
   TakeFreePointsUnasked(game);
   ASSERT_TRUE(game.IsShown("DoubleTime"));
-  game.Wait(1.1f);
-  EXPECT_THAT(game.Text("DoubleTime"), testing::StartsWith("X2 04:"));
-  game.AdvanceClock(TimeSpan::FromMinutes(5));
-  game.Wait(1.1f);
-  EXPECT_FALSE(game.IsShown("DoubleTime"));
+  ExpectCountdownToItsEnd(game, "DoubleTime", "DoubleTime", "X2 04:", TimeSpan::FromMinutes(5));
 }
 
 TEST(LobbyCountdowns, AClockSetBackADayBringsTheirEndsWithinReachAsALaunchDoes) {
