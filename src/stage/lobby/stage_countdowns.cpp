@@ -65,15 +65,13 @@ void StageManager::CoinTime() {
 void StageManager::EventTime() {
   if (!_isEventTimeCheck || !IsRedrawDue(_eventFs)) return;
   IngameUIController& ui = *IngameUIController::Instance();
-  const TimeSpan left = TimeUntil(RemoteConfig()._eventEnd.Ticks());
   // A clock set back before the window takes the badge away, as its end does, and it never counts more than the window.
-  const bool hasBegun = TimeUntil(RemoteConfig()._eventStart.Ticks()).Ticks() <= 0;
-  if (hasBegun) {
-    const std::string text = EventCountdown(left, LocalTimeWords());
+  if (GameManager::Instance()->IsEventTime()) {
+    const std::string text = EventCountdown(TimeUntil(RemoteConfig()._eventEnd.Ticks()), LocalTimeWords());
     ui.SetEventTime(text);
     if (UIEvent* eventLobby = UIEvent::Existing()) eventLobby->SetTimeLabel(text);
+    return;
   }
-  if (hasBegun && left.Ticks() > 0) return;
   _isEventTimeCheck = false;
   ui.SwitchEventIcon(false);
 }
