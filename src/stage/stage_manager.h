@@ -69,7 +69,8 @@ class StageManager : public SingletonBase<StageManager> {
   /// Sets the status of a screen that lies over the stage, and notes what it found there.
   HeldGameStatus HoldGameStatus(GAME_STATUS status);
   /// Puts back what the hold found, as if it had never set its own status, unless another screen has set one since,
-  /// as the event's lobby does when it opens beneath a popup: that status stays. True when given back.
+  /// as the event's lobby does when it opens beneath a popup: that status stays. A hold opened over this one and still
+  /// open then gives back, at its own close, what this one found. True when given back.
   bool GiveGameStatusBack(const HeldGameStatus& held);
   void SetLevelData();
   void LoadAgeObj(bool checkUpdate);
